@@ -1,0 +1,61 @@
+#pragma once
+// The one process-wide state record and its three operations.
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "app/text_values.h"
+#include "desktop/desktop.h"
+
+// The cells of one colour as ascending decimal cell numbers joined by ",".
+using GroupText = Text;
+using GroupList = std::vector<GroupText>;
+using TokenList = TextList;
+// Sample points of the 64 cells in cell order; a cell's click point too.
+using XList = std::vector<std::int32_t>;
+using YList = std::vector<std::int32_t>;
+using ColourList = std::vector<ColourValue>;
+
+// Cell 1's sample point lies this far from the game window's outer top-left corner.
+inline constexpr std::int32_t OriginOffsetX = 284;
+inline constexpr std::int32_t OriginOffsetY = 112;
+
+// The lists are 1-based in the cell numbering and 0-based here: cell n is entry n - 1.
+struct BotState {
+    std::int32_t sampleX = 0;
+    ::WindowRect WindowRect{};
+    std::int32_t sampleY = 0;
+    ::GroupList GroupList;
+    ::XList XList;
+    ::TokenList TokenList;
+    ::YList YList;
+    // Written on the user-interface thread, read by the cycle on its own thread.
+    std::atomic<std::int32_t> running{0};
+    DeviceContext screenDc = nullptr;
+    WindowHandle gameWindow = nullptr;
+    std::int32_t samplesInRow = 0;
+    // Scan position of the move search; kept until the next search overwrites it.
+    std::int32_t groupIndex = 0;
+    Text currentGroup;
+    std::int32_t pairIndex = 0;
+    Text pairFirst;
+    Text pairSecond;
+    std::int32_t candidateIndex = 0;
+    std::int32_t candidateCell = 0;
+    std::int32_t anchorCell = 0;
+};
+
+extern BotState Bot;
+
+// Gives the list fields their empty lists and the rectangle its zero value.
+void InitState();
+// Prepares the record for the next board capture: sample origin from the rectangle,
+// lists emptied, pending events processed.
+void ResetCycle();
+// Releases what the record owns; the exit clean-up of the program.
+void ReleaseState();
+
+// Cell 1's sample point for the recorded rectangle.
+std::int32_t SampleOriginX();
+std::int32_t SampleOriginY();

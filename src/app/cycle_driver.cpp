@@ -1,0 +1,3 @@
+#include "app/cycle_driver.h"
+
+void RunCycle() {}

@@ -1,0 +1,3 @@
+#include "board/capture.h"
+
+void CaptureBoard() {}

@@ -1,0 +1,11 @@
+#pragma once
+// Reads the board: one screen pixel per cell, relative to the recorded game window.
+
+#include "app/bot_state.h"
+
+inline constexpr std::int32_t CellPitch = 48;
+inline constexpr int BoardSide = 8;
+inline constexpr int CellCount = BoardSide * BoardSide;
+
+// Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList.
+void CaptureBoard();

@@ -1,0 +1,82 @@
+#pragma once
+// The thin platform layer: every call the core makes to the desktop, the control
+// window's buttons, threads, time and the process. One Win32 implementation and
+// one fake for native tests provide these functions; the build links one of them.
+
+#include <cstdint>
+#include <span>
+
+struct OpaqueWindow;
+struct OpaqueDeviceContext;
+using WindowHandle = OpaqueWindow*;
+using DeviceContext = OpaqueDeviceContext*;
+
+// A screen colour as the Windows pixel read returns it: 0x00BBGGRR.
+using ColourValue = std::uint32_t;
+// What a pixel read gives for a point off the screen.
+inline constexpr ColourValue OffScreenColour = 0xFFFFFFFFu;
+
+// A window's outer rectangle in screen pixels.
+struct WindowRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+
+// --- Desktop operations -----------------------------------------------------------
+
+// A device context of the whole screen, and its release.
+DeviceContext GetScreenDc();
+void ReleaseScreenDc(DeviceContext dc);
+
+// The top-level window whose whole title equals the UTF-8 text, letter case ignored,
+// of any class; null when there is none.
+WindowHandle FindWindowByTitle(const char* utf8Title);
+
+bool IsWindowVisible(WindowHandle window);  // a minimised window counts as visible
+void RestoreWindow(WindowHandle window);    // from minimised or maximised
+void RaiseWindow(WindowHandle window);
+WindowRect ReadWindowRect(WindowHandle window);
+void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
+                  std::int32_t height);
+
+// One screen pixel; OffScreenColour for a point off the screen.
+ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y);
+
+// Many screen pixels from one copy of the screen taken at the call, each exactly what
+// ReadScreenPixel would give for that point at that moment. The three spans have the
+// same length.
+void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
+                      std::span<const std::int32_t> ys, std::span<ColourValue> colours);
+
+// Queues a message for the window's thread and returns at once; lost silently when the
+// window has gone.
+void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                       std::intptr_t lParam);
+
+// --- Control window and events --------------------------------------------------------
+
+// Dispatches the calling thread's waiting messages, except a quit message, and returns
+// as soon as none is left, never waiting. A thread without windows finds nothing.
+void ProcessPendingEvents();
+
+void SetStartButtonEnabled(bool enabled);
+void SetStopButtonEnabled(bool enabled);
+
+// Asks the shell to open a web address in the default browser; the result is ignored.
+void OpenWebAddress(const char* address);
+
+// --- Threads, time and the process ------------------------------------------------------
+
+// Starts a thread that runs work and ends; nothing waits for it. False when no thread
+// could be started.
+bool StartDetachedThread(void (*work)());
+
+void SleepMilliseconds(int milliseconds);
+
+// The orderly end: runs the registered clean-up once, then ends the process with the
+// exit code. Nothing after the call runs.
+void RegisterExitCleanup(void (*cleanup)());
+void EndProcess(int exitCode);

@@ -1,0 +1,354 @@
+#include "desktop/desktop_fake.h"
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t DefaultScreenWidth = 1024;
+constexpr std::int32_t DefaultScreenHeight = 768;
+constexpr ColourValue DefaultScreenColour = 0x000000;
+
+// Everything the fake knows, guarded by one mutex so tests may use real threads.
+struct FakeDesktop {
+    std::vector<fake::Window> windows;  // a handle is its index + 1
+    std::int32_t screenWidth = DefaultScreenWidth;
+    std::int32_t screenHeight = DefaultScreenHeight;
+    std::map<std::pair<std::int32_t, std::int32_t>, ColourValue> pixels;
+    int pixelReads = 0;
+    std::vector<fake::PostedMessage> posted;
+    std::vector<int> sleeps;
+    bool startEnabled = true;
+    bool stopEnabled = false;
+    std::function<void()> pendingEventsHook;
+    int pendingEventsCalls = 0;
+    fake::ThreadMode threadMode = fake::ThreadMode::Queued;
+    int threadsStarted = 0;
+    int threadsRunning = 0;
+    std::deque<void (*)()> queuedThreads;
+    std::vector<std::string> openedAddresses;
+    std::uintptr_t nextDc = 1;
+    int dcsAcquired = 0;
+    int dcsReleased = 0;
+    void (*exitCleanup)() = nullptr;
+    std::optional<int> exitCode;
+};
+
+std::mutex desktopMutex;
+std::condition_variable threadsDone;
+FakeDesktop desktop;
+
+using Lock = std::unique_lock<std::mutex>;
+
+fake::Window* Find(WindowHandle handle) {
+    const auto index = reinterpret_cast<std::uintptr_t>(handle);
+    if (index == 0 || index > desktop.windows.size()) return nullptr;
+    fake::Window& window = desktop.windows[index - 1];
+    return window.closed ? nullptr : &window;
+}
+
+bool SameTitleIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+ColourValue PixelAt(std::int32_t x, std::int32_t y) {
+    ++desktop.pixelReads;
+    if (x < 0 || y < 0 || x >= desktop.screenWidth || y >= desktop.screenHeight) {
+        return OffScreenColour;
+    }
+    const auto it = desktop.pixels.find({x, y});
+    return it == desktop.pixels.end() ? DefaultScreenColour : it->second;
+}
+
+}  // namespace
+
+// --- The desktop layer's functions ------------------------------------------------------
+
+DeviceContext GetScreenDc() {
+    Lock lock(desktopMutex);
+    ++desktop.dcsAcquired;
+    return reinterpret_cast<DeviceContext>(desktop.nextDc++);
+}
+
+void ReleaseScreenDc(DeviceContext) {
+    Lock lock(desktopMutex);
+    ++desktop.dcsReleased;
+}
+
+WindowHandle FindWindowByTitle(const char* utf8Title) {
+    Lock lock(desktopMutex);
+    for (std::size_t i = 0; i < desktop.windows.size(); ++i) {
+        const fake::Window& window = desktop.windows[i];
+        if (!window.closed && SameTitleIgnoringCase(window.title, utf8Title)) {
+            return reinterpret_cast<WindowHandle>(i + 1);
+        }
+    }
+    return nullptr;
+}
+
+bool IsWindowVisible(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    const fake::Window* window = Find(handle);
+    return window != nullptr && window->visible;
+}
+
+void RestoreWindow(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    if (fake::Window* window = Find(handle)) {
+        ++window->restored;
+        window->minimised = false;
+    }
+}
+
+void RaiseWindow(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    if (fake::Window* window = Find(handle)) ++window->raised;
+}
+
+WindowRect ReadWindowRect(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    const fake::Window* window = Find(handle);
+    return window != nullptr ? window->rect : WindowRect{};
+}
+
+void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std::int32_t width,
+                  std::int32_t height) {
+    Lock lock(desktopMutex);
+    if (fake::Window* window = Find(handle)) {
+        window->rect = {left, top, left + width, top + height};
+        ++window->moved;
+    }
+}
+
+ColourValue ReadScreenPixel(DeviceContext, std::int32_t x, std::int32_t y) {
+    Lock lock(desktopMutex);
+    return PixelAt(x, y);
+}
+
+void ReadScreenPixels(DeviceContext, std::span<const std::int32_t> xs,
+                      std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
+    Lock lock(desktopMutex);
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PixelAt(xs[i], ys[i]);
+}
+
+void PostWindowMessage(WindowHandle handle, std::uint32_t message, std::uintptr_t wParam,
+                       std::intptr_t lParam) {
+    Lock lock(desktopMutex);
+    if (Find(handle) != nullptr) desktop.posted.push_back({handle, message, wParam, lParam});
+}
+
+void ProcessPendingEvents() {
+    std::function<void()> hook;
+    {
+        Lock lock(desktopMutex);
+        ++desktop.pendingEventsCalls;
+        hook = desktop.pendingEventsHook;
+    }
+    if (hook) hook();
+}
+
+void SetStartButtonEnabled(bool enabled) {
+    Lock lock(desktopMutex);
+    desktop.startEnabled = enabled;
+}
+
+void SetStopButtonEnabled(bool enabled) {
+    Lock lock(desktopMutex);
+    desktop.stopEnabled = enabled;
+}
+
+void OpenWebAddress(const char* address) {
+    Lock lock(desktopMutex);
+    desktop.openedAddresses.emplace_back(address);
+}
+
+bool StartDetachedThread(void (*work)()) {
+    Lock lock(desktopMutex);
+    switch (desktop.threadMode) {
+        case fake::ThreadMode::Failing:
+            return false;
+        case fake::ThreadMode::Queued:
+            desktop.queuedThreads.push_back(work);
+            ++desktop.threadsStarted;
+            return true;
+        case fake::ThreadMode::Real:
+            break;
+    }
+    ++desktop.threadsStarted;
+    ++desktop.threadsRunning;
+    std::thread([work] {
+        work();
+        Lock done(desktopMutex);
+        --desktop.threadsRunning;
+        threadsDone.notify_all();
+    }).detach();
+    return true;
+}
+
+void SleepMilliseconds(int milliseconds) {
+    Lock lock(desktopMutex);
+    desktop.sleeps.push_back(milliseconds);
+}
+
+void RegisterExitCleanup(void (*cleanup)()) {
+    Lock lock(desktopMutex);
+    desktop.exitCleanup = cleanup;
+}
+
+void EndProcess(int exitCode) {
+    void (*cleanup)() = nullptr;
+    {
+        Lock lock(desktopMutex);
+        if (desktop.exitCode) return;  // the process would already have ended
+        desktop.exitCode = exitCode;
+        cleanup = desktop.exitCleanup;
+    }
+    if (cleanup != nullptr) cleanup();
+}
+
+// --- Test controls ------------------------------------------------------------------------
+
+namespace fake {
+
+void Reset() {
+    WaitForThreads();
+    Lock lock(desktopMutex);
+    desktop = FakeDesktop{};
+}
+
+WindowHandle AddWindow(const std::string& title, WindowRect rect, bool visible, bool minimised) {
+    Lock lock(desktopMutex);
+    Window window;
+    window.title = title;
+    window.rect = rect;
+    window.visible = visible;
+    window.minimised = minimised;
+    desktop.windows.push_back(window);
+    return reinterpret_cast<WindowHandle>(desktop.windows.size());
+}
+
+Window WindowState(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    const auto index = reinterpret_cast<std::uintptr_t>(handle);
+    return index == 0 || index > desktop.windows.size() ? Window{} : desktop.windows[index - 1];
+}
+
+void CloseWindow(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->closed = true;
+}
+
+void SetScreenSize(std::int32_t width, std::int32_t height) {
+    Lock lock(desktopMutex);
+    desktop.screenWidth = width;
+    desktop.screenHeight = height;
+}
+
+void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour) {
+    Lock lock(desktopMutex);
+    desktop.pixels[{x, y}] = colour;
+}
+
+int PixelReads() {
+    Lock lock(desktopMutex);
+    return desktop.pixelReads;
+}
+
+std::vector<PostedMessage> PostedMessages() {
+    Lock lock(desktopMutex);
+    return desktop.posted;
+}
+
+std::vector<int> Sleeps() {
+    Lock lock(desktopMutex);
+    return desktop.sleeps;
+}
+
+bool StartButtonEnabled() {
+    Lock lock(desktopMutex);
+    return desktop.startEnabled;
+}
+
+bool StopButtonEnabled() {
+    Lock lock(desktopMutex);
+    return desktop.stopEnabled;
+}
+
+void SetButtonStates(bool startEnabled, bool stopEnabled) {
+    Lock lock(desktopMutex);
+    desktop.startEnabled = startEnabled;
+    desktop.stopEnabled = stopEnabled;
+}
+
+void SetPendingEventsHook(std::function<void()> hook) {
+    Lock lock(desktopMutex);
+    desktop.pendingEventsHook = std::move(hook);
+}
+
+int PendingEventsCalls() {
+    Lock lock(desktopMutex);
+    return desktop.pendingEventsCalls;
+}
+
+void SetThreadMode(ThreadMode mode) {
+    Lock lock(desktopMutex);
+    desktop.threadMode = mode;
+}
+
+int ThreadsStarted() {
+    Lock lock(desktopMutex);
+    return desktop.threadsStarted;
+}
+
+bool RunQueuedThread() {
+    void (*work)() = nullptr;
+    {
+        Lock lock(desktopMutex);
+        if (desktop.queuedThreads.empty()) return false;
+        work = desktop.queuedThreads.front();
+        desktop.queuedThreads.pop_front();
+    }
+    work();
+    return true;
+}
+
+int QueuedThreads() {
+    Lock lock(desktopMutex);
+    return static_cast<int>(desktop.queuedThreads.size());
+}
+
+void WaitForThreads() {
+    Lock lock(desktopMutex);
+    threadsDone.wait(lock, [] { return desktop.threadsRunning == 0; });
+}
+
+std::vector<std::string> OpenedAddresses() {
+    Lock lock(desktopMutex);
+    return desktop.openedAddresses;
+}
+
+int ScreenDcsAcquired() {
+    Lock lock(desktopMutex);
+    return desktop.dcsAcquired;
+}
+
+int ScreenDcsReleased() {
+    Lock lock(desktopMutex);
+    return desktop.dcsReleased;
+}
+
+std::optional<int> ExitCode() {
+    Lock lock(desktopMutex);
+    return desktop.exitCode;
+}
+
+}  // namespace fake

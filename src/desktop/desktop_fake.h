@@ -1,0 +1,76 @@
+#pragma once
+// Control over the fake desktop that native tests link instead of Win32: a screen of
+// pixels, a list of windows, a record of posted messages, sleeps and button states.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop.h"
+
+namespace fake {
+
+struct Window {
+    std::string title;
+    WindowRect rect;
+    bool visible = true;
+    bool minimised = false;
+    bool closed = false;
+    int raised = 0;    // times raised
+    int restored = 0;  // times restored
+    int moved = 0;     // times moved
+};
+
+struct PostedMessage {
+    WindowHandle window;
+    std::uint32_t message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+};
+
+// How StartDetachedThread behaves: queue the work for the test to run, run it on a
+// real detached thread, or fail to start a thread.
+enum class ThreadMode { Queued, Real, Failing };
+
+// Back to an empty desktop: no windows, a black 1024 x 768 screen, nothing recorded.
+void Reset();
+
+WindowHandle AddWindow(const std::string& title, WindowRect rect, bool visible = true,
+                       bool minimised = false);
+Window WindowState(WindowHandle window);
+void CloseWindow(WindowHandle window);
+
+void SetScreenSize(std::int32_t width, std::int32_t height);
+void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour);
+int PixelReads();  // single reads and points read in batches, together
+
+std::vector<PostedMessage> PostedMessages();
+std::vector<int> Sleeps();  // milliseconds, in call order; the fake never really sleeps
+
+bool StartButtonEnabled();
+bool StopButtonEnabled();
+void SetButtonStates(bool startEnabled, bool stopEnabled);
+
+// Called from every ProcessPendingEvents, like the events a user would cause.
+void SetPendingEventsHook(std::function<void()> hook);
+int PendingEventsCalls();
+
+void SetThreadMode(ThreadMode mode);
+int ThreadsStarted();
+// Queued mode: runs the oldest queued thread's work on the calling thread.
+bool RunQueuedThread();
+int QueuedThreads();
+// Real mode: waits until every started thread has finished.
+void WaitForThreads();
+
+std::vector<std::string> OpenedAddresses();
+
+int ScreenDcsAcquired();
+int ScreenDcsReleased();
+
+// The orderly end is recorded, not performed: the clean-up runs, the code is kept.
+std::optional<int> ExitCode();
+
+}  // namespace fake

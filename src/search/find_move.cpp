@@ -1,0 +1,3 @@
+#include "search/find_move.h"
+
+void FindMove() {}

@@ -1,0 +1,23 @@
+#include "support/bot_fixture.h"
+
+void ClearBotState() {
+    Bot.sampleX = 0;
+    Bot.WindowRect = {};
+    Bot.sampleY = 0;
+    Bot.GroupList.clear();
+    Bot.XList.clear();
+    Bot.TokenList.clear();
+    Bot.YList.clear();
+    Bot.running.store(0);
+    Bot.screenDc = nullptr;
+    Bot.gameWindow = nullptr;
+    Bot.samplesInRow = 0;
+    Bot.groupIndex = 0;
+    Bot.currentGroup.clear();
+    Bot.pairIndex = 0;
+    Bot.pairFirst.clear();
+    Bot.pairSecond.clear();
+    Bot.candidateIndex = 0;
+    Bot.candidateCell = 0;
+    Bot.anchorCell = 0;
+}

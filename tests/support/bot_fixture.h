@@ -1,0 +1,20 @@
+#pragma once
+// A fresh state record and a fresh fake desktop for every test.
+
+#include <gtest/gtest.h>
+
+#include "app/bot_state.h"
+#include "desktop/desktop_fake.h"
+
+// Puts every field of the state record back to its value at process start.
+void ClearBotState();
+
+class BotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::Reset();
+        ClearBotState();
+        InitState();
+    }
+    void TearDown() override { fake::Reset(); }
+};
