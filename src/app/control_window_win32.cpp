@@ -1,0 +1,134 @@
+// The control window: a small fixed panel with the auto-ready box and the Start and
+// Stop buttons, and the program's start-up and message loop around it.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <new>
+
+#include "app/bot_state.h"
+#include "app/run_control.h"
+#include "app/start_program.h"
+#include "desktop/desktop_win32.h"
+
+namespace {
+
+constexpr wchar_t ControlWindowClass[] = L"QuelmarControlWindow";
+constexpr wchar_t ControlWindowCaption[] = L"Quelmar";
+constexpr int ControlWindowWidth = 122;
+constexpr int ControlWindowHeight = 149;
+constexpr DWORD ControlWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr int ProgramIconId = 1;
+
+// Posted to the window once it exists, so the start-up page opens from the loop.
+constexpr UINT WindowCreatedMessage = WM_APP + 1;
+
+enum ControlId : int { PanelGroupId = 100, AutoReadyBoxId, StartButtonId, StopButtonId };
+
+struct ControlLayout {
+    ControlId id;
+    const wchar_t* className;
+    const wchar_t* caption;
+    DWORD style;
+    int x, y, width, height;
+};
+
+// Created in this order, which is also the Tab order of the three controls.
+constexpr ControlLayout Controls[] = {
+    {PanelGroupId, L"BUTTON", L"完工 09年1月28日", BS_GROUPBOX, 0, 0, 115, 120},
+    {AutoReadyBoxId, L"BUTTON", L"自动准备", BS_AUTOCHECKBOX | WS_TABSTOP, 16, 24, 83, 16},
+    {StartButtonId, L"BUTTON", L"启动", BS_PUSHBUTTON | WS_TABSTOP, 16, 48, 80, 24},
+    {StopButtonId, L"BUTTON", L"停止", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 16, 80, 80, 24},
+};
+
+void CreateControls(HWND window, HINSTANCE instance) {
+    const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+    for (const ControlLayout& control : Controls) {
+        HWND child = CreateWindowExW(0, control.className, control.caption,
+                                     WS_CHILD | WS_VISIBLE | control.style, control.x, control.y,
+                                     control.width, control.height, window,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                     instance, nullptr);
+        SendMessageW(child, WM_SETFONT, font, FALSE);
+    }
+    AttachControlWindow(window, GetDlgItem(window, StartButtonId),
+                        GetDlgItem(window, StopButtonId));
+}
+
+void OnCommand(int id, int notification) {
+    if (notification != BN_CLICKED) return;
+    switch (id) {
+        case StartButtonId:
+            OnStart();
+            break;
+        case StopButtonId:
+            OnStop();
+            break;
+        default:
+            break;
+    }
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            CreateControls(window, reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance);
+            PostMessageW(window, WindowCreatedMessage, 0, 0);
+            return 0;
+        case WindowCreatedMessage:
+            OnWindowCreated();
+            return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_DESTROY:
+            OnWindowClosing();
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+HWND CreateControlWindow(HINSTANCE instance) {
+    HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(ProgramIconId));
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = ControlWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = icon;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = ControlWindowClass;
+    RegisterClassExW(&windowClass);
+
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - ControlWindowWidth) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - ControlWindowHeight) / 2;
+    return CreateWindowExW(WS_EX_CONTROLPARENT, ControlWindowClass, ControlWindowCaption,
+                           ControlWindowStyle, left, top, ControlWindowWidth,
+                           ControlWindowHeight, nullptr, nullptr, instance, nullptr);
+}
+
+// A failed allocation ends the program at once with -1, after telling the user.
+void OnOutOfMemory() {
+    MessageBoxW(nullptr, L"Out of memory.", ControlWindowCaption, MB_OK | MB_ICONERROR);
+    ExitProcess(static_cast<UINT>(-1));
+}
+
+}  // namespace
+
+int StartProgram() {
+    std::set_new_handler(OnOutOfMemory);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    InitState();
+    RegisterExitCleanup(ReleaseState);
+
+    HWND window = CreateControlWindow(GetModuleHandleW(nullptr));
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchWindowMessage(message);
+    return 0;
+}

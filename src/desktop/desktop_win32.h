@@ -1,0 +1,15 @@
+#pragma once
+// Win32-only parts of the desktop layer that the control window needs.
+
+#include <windows.h>
+
+#include <string>
+
+// The control window and its two buttons, for the button states and for keyboard
+// navigation while pending events are processed.
+void AttachControlWindow(HWND window, HWND startButton, HWND stopButton);
+
+// Hands one message to the control window's keyboard navigation or to its window.
+void DispatchWindowMessage(MSG& message);
+
+std::wstring WideFromUtf8(const char* utf8);

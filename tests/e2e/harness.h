@@ -1,0 +1,79 @@
+#pragma once
+// Helpers for end-to-end tests running under Wine: start programs, find their windows,
+// press buttons and read controls from outside, as a user or a test robot would.
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using Milliseconds = std::chrono::milliseconds;
+
+// Full path of a program built beside the test executable.
+std::wstring BuiltProgram(const wchar_t* fileName);
+// A fresh empty folder for one test's files (game logs and the like).
+std::wstring NewScratchFolder();
+// Windows path of the Unix path in an environment variable (Wine maps / to Z:\).
+std::wstring PathFromUnixVariable(const char* name);
+
+// A started program, ended (killed) when this goes away unless it has exited.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::wstring& commandLine);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool Started() const { return process_ != nullptr; }
+    DWORD Id() const { return id_; }
+    // The exit code once the process has ended within the timeout.
+    std::optional<DWORD> WaitForExit(Milliseconds timeout);
+    bool Running() const;
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Polls until the condition holds or the timeout passes; true when it held.
+bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout,
+               Milliseconds step = 10ms);
+
+// A visible top-level window of the process with the class (null: any) and title.
+HWND FindProcessWindow(DWORD processId, const wchar_t* className, const wchar_t* title);
+HWND WaitForProcessWindow(DWORD processId, const wchar_t* className, const wchar_t* title,
+                          Milliseconds timeout = 10s);
+
+// The child window of parent with this window class and text; null when none.
+HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text);
+
+std::wstring WindowText(HWND window);
+RECT OuterRect(HWND window);
+// A child's rectangle in its parent's client coordinates.
+RECT PlaceInParent(HWND child);
+bool Enabled(HWND window);
+
+// Presses a button the way a click does, through the button's own queue.
+void PressButton(HWND button);
+bool IsChecked(HWND checkBox);
+
+// The helper's control window and its controls, found from outside.
+struct ControlPanel {
+    HWND window = nullptr;
+    HWND group = nullptr;
+    HWND autoReady = nullptr;
+    HWND start = nullptr;
+    HWND stop = nullptr;
+};
+ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout = 10s);
+
+// Lines of a text file, empty when it does not exist.
+std::vector<std::string> ReadLines(const std::wstring& path);
+
+}  // namespace e2e
