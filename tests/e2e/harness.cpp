@@ -1,0 +1,176 @@
+#include "e2e/harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+std::wstring ExeFolder() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+struct WindowQuery {
+    DWORD processId;
+    const wchar_t* className;
+    const wchar_t* title;
+    HWND found;
+};
+
+BOOL CALLBACK MatchTopLevel(HWND window, LPARAM parameter) {
+    auto& query = *reinterpret_cast<WindowQuery*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != query.processId || !IsWindowVisible(window)) return TRUE;
+    if (query.title != nullptr && WindowText(window) != query.title) return TRUE;
+    if (query.className != nullptr) {
+        wchar_t className[256];
+        GetClassNameW(window, className, 256);
+        if (lstrcmpiW(className, query.className) != 0) return TRUE;
+    }
+    query.found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+std::wstring BuiltProgram(const wchar_t* fileName) { return ExeFolder() + fileName; }
+
+std::wstring NewScratchFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    static int counter = 0;
+    const std::wstring folder = std::wstring(temp) + L"quelmar-e2e-" +
+                                std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(++counter);
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::wstring PathFromUnixVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return {};
+    std::wstring path = L"Z:";
+    for (const char* c = value; *c != '\0'; ++c) path += (*c == '/') ? L'\\' : wchar_t(*c);
+    return path;
+}
+
+ChildProcess::ChildProcess(const std::wstring& commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::wstring line = commandLine;  // CreateProcessW may write into it
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &info)) {
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        id_ = info.dwProcessId;
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    if (process_ == nullptr) return;
+    if (Running()) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
+    }
+    CloseHandle(process_);
+}
+
+std::optional<DWORD> ChildProcess::WaitForExit(Milliseconds timeout) {
+    if (process_ == nullptr) return std::nullopt;
+    if (WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+bool ChildProcess::Running() const {
+    return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout, Milliseconds step) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(step);
+    }
+    return true;
+}
+
+HWND FindProcessWindow(DWORD processId, const wchar_t* className, const wchar_t* title) {
+    WindowQuery query{processId, className, title, nullptr};
+    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+HWND WaitForProcessWindow(DWORD processId, const wchar_t* className, const wchar_t* title,
+                          Milliseconds timeout) {
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindProcessWindow(processId, className, title)) != nullptr; },
+              timeout);
+    return found;
+}
+
+HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
+    return FindWindowExW(parent, nullptr, className, text);
+}
+
+std::wstring WindowText(HWND window) {
+    // WM_GETTEXT answers for windows of other processes too.
+    wchar_t text[512];
+    const LRESULT length =
+        SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(std::size(text)),
+                     reinterpret_cast<LPARAM>(text));
+    return std::wstring(text, static_cast<std::size_t>(length));
+}
+
+RECT OuterRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT PlaceInParent(HWND child) {
+    RECT rect = OuterRect(child);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool Enabled(HWND window) { return IsWindowEnabled(window) != FALSE; }
+
+void PressButton(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+
+bool IsChecked(HWND checkBox) {
+    return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout) {
+    ControlPanel panel;
+    panel.window = WaitForProcessWindow(processId, nullptr, L"Quelmar", timeout);
+    if (panel.window == nullptr) return panel;
+    panel.group = FindChild(panel.window, L"Button", L"完工 09年1月28日");
+    panel.autoReady = FindChild(panel.window, L"Button", L"自动准备");
+    panel.start = FindChild(panel.window, L"Button", L"启动");
+    panel.stop = FindChild(panel.window, L"Button", L"停止");
+    return panel;
+}
+
+std::vector<std::string> ReadLines(const std::wstring& path) {
+    std::vector<std::string> lines;
+    std::ifstream file{std::filesystem::path(path)};
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace e2e
