@@ -1,3 +1,56 @@
 #include "desktop/click.h"
 
-void ClickAt(std::int32_t, std::int32_t) {}
+#include "app/bot_state.h"
+#include "desktop/desktop.h"
+
+namespace {
+
+constexpr std::uint32_t MouseMoveMessage = 0x0200;
+constexpr std::uint32_t LeftButtonDownMessage = 0x0201;
+constexpr std::uint32_t LeftButtonUpMessage = 0x0202;
+// Key-state flags the game has always been sent with the three messages.
+constexpr std::uintptr_t MoveKeyFlags = 2;
+constexpr std::uintptr_t DownKeyFlags = 0;
+constexpr std::uintptr_t UpKeyFlags = 1;
+
+constexpr int MovePauseMin = 1;
+constexpr int MovePauseMax = 150;
+constexpr int PressPauseMin = 1;
+constexpr int PressPauseMax = 30;
+
+constexpr double PointRowScale = 65536.0;
+
+// The classic linear congruential generator, one per thread, never seeded: every cycle
+// on a fresh thread waits the same pauses.
+constexpr std::uint32_t PauseSeed = 1;
+constexpr std::uint32_t PauseMultiplier = 214013;
+constexpr std::uint32_t PauseIncrement = 2531011;
+constexpr int PauseOutputShift = 16;
+constexpr std::uint32_t PauseOutputMask = 0x7FFF;
+
+thread_local std::uint32_t pauseState = PauseSeed;
+
+int DrawPause(int lo, int hi) {
+    pauseState = pauseState * PauseMultiplier + PauseIncrement;  // wraps mod 2^32
+    const auto r = static_cast<int>((pauseState >> PauseOutputShift) & PauseOutputMask);
+    return lo + r % (hi - lo + 1);
+}
+
+// x + y * 65536 as a number, not a bit join: a negative x borrows from y. The low 32
+// bits travel zero-extended, as MAKELPARAM would give them.
+std::intptr_t PackPoint(std::int32_t x, std::int32_t y) {
+    const auto sum = static_cast<std::int64_t>(static_cast<double>(y) * PointRowScale + x);
+    return static_cast<std::intptr_t>(static_cast<std::uint32_t>(sum));
+}
+
+}  // namespace
+
+void ClickAt(std::int32_t x, std::int32_t y) {
+    const std::intptr_t point = PackPoint(x, y);
+    PostWindowMessage(Bot.gameWindow, MouseMoveMessage, MoveKeyFlags, point);
+    SleepMilliseconds(DrawPause(MovePauseMin, MovePauseMax));
+    PostWindowMessage(Bot.gameWindow, LeftButtonDownMessage, DownKeyFlags, point);
+    SleepMilliseconds(DrawPause(PressPauseMin, PressPauseMax));
+    PostWindowMessage(Bot.gameWindow, LeftButtonUpMessage, UpKeyFlags, point);
+    ProcessPendingEvents();
+}

@@ -1,3 +1,15 @@
 #include "search/find_move.h"
 
-void FindMove() {}
+#include "search/passes.h"
+
+namespace {
+// Pattern order decides which of several moves is played; the catch-all comes last.
+constexpr bool (*const Chain[])() = {RowPairRight,   RowPairLeft, ColumnPairUp,
+                                     ColumnPairDown, RowSplit,    AnyMove};
+}  // namespace
+
+void FindMove() {
+    for (const auto pass : Chain) {
+        if (pass()) return;
+    }
+}

@@ -1,0 +1,110 @@
+// The practice game's entry: reads the command line, opens the log, runs the window.
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "session.h"
+#include "window_win32.h"
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kNoWindow = 3;
+constexpr int kNoLog = 4;
+
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::wstring Wide(const std::string& text) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size);
+    return out;
+}
+
+std::vector<std::string> Arguments() {
+    int count = 0;
+    LPWSTR* raw = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; raw && i < count; ++i) args.push_back(Utf8(raw[i]));
+    LocalFree(raw);
+    return args;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Runs the queue, telling the window whether each message was posted or came as input:
+// posted messages are taken first, then input, then the rest (paint, sent, quit).
+int RunMessageLoop(practice::PracticeWindow& window) {
+    for (;;) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        MSG msg{};
+        for (;;) {
+            practice::MessageSource source = practice::MessageSource::kOther;
+            if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+                source = practice::MessageSource::kPosted;
+            } else if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+                source = practice::MessageSource::kInput;
+            } else if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                break;
+            }
+            if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
+            window.SetSource(source);
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            window.SetSource(practice::MessageSource::kOther);
+        }
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    SetProcessDPIAware();
+    const practice::ParsedOptions parsed = practice::ParseOptions(Arguments());
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\nusage: %s\n", parsed.error.c_str(), practice::kUsage);
+        return kBadCommandLine;
+    }
+    const practice::Options& options = parsed.options;
+    File log;
+    if (!options.logPath.empty()) {
+        log.reset(_wfopen(Wide(options.logPath).c_str(), L"wb"));
+        if (!log) {
+            std::fprintf(stderr, "cannot write the log %s\n", options.logPath.c_str());
+            return kNoLog;
+        }
+    }
+    const std::uint64_t seed = options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // Each line goes out whole and at once, so readers see every event as it happens.
+    practice::Session session(
+        options, seed,
+        [file = log.get()](const std::string& line) {
+            if (!file) return;
+            std::fputs((line + "\n").c_str(), file);
+            std::fflush(file);
+        },
+        GetTickCount64());
+    practice::PracticeWindow window(session);
+    if (!window.Create(instance, options)) return kNoWindow;
+    return RunMessageLoop(window);
+}

@@ -1,0 +1,106 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace practice {
+namespace {
+
+constexpr int kMaxCoordinate = 100000;
+constexpr int kMaxAnimationMs = 10000;
+constexpr int kMaxRoundSeconds = 86400;
+
+template <typename T>
+bool ParseNumber(const std::string& text, T min, T max, T& out) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* const kUsage =
+    "quelmar-practice.exe [--at X Y] [--minimised] [--kinds N] [--seed S] [--animation-ms M] "
+    "[--log PATH] [--ready none|first|rounds] [--round-seconds N]";
+
+const char* ReadyModeName(ReadyMode mode) {
+    switch (mode) {
+        case ReadyMode::kNone:
+            return "none";
+        case ReadyMode::kFirst:
+            return "first";
+        case ReadyMode::kRounds:
+            return "rounds";
+    }
+    return "";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    const auto fail = [&](const std::string& why) {
+        parsed.error = why;
+        return parsed;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        // Values an option needs, after its name.
+        const auto value = [&](size_t k) -> const std::string* {
+            return i + k < args.size() ? &args[i + k] : nullptr;
+        };
+        if (name == "--minimised" || name == "--minimized") {
+            o.minimised = true;
+        } else if (name == "--at") {
+            if (!value(2) || !ParseNumber(*value(1), -kMaxCoordinate, kMaxCoordinate, o.x) ||
+                !ParseNumber(*value(2), -kMaxCoordinate, kMaxCoordinate, o.y)) {
+                return fail("--at needs two whole numbers X Y");
+            }
+            i += 2;
+        } else if (name == "--kinds") {
+            if (!value(1) || !ParseNumber(*value(1), kMinKinds, kMaxKinds, o.kinds)) {
+                return fail("--kinds needs a number from 3 to 8");
+            }
+            ++i;
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(1) || !ParseNumber(*value(1), std::uint64_t{0}, UINT64_MAX, seed)) {
+                return fail("--seed needs a non-negative whole number");
+            }
+            o.seed = seed;
+            ++i;
+        } else if (name == "--animation-ms") {
+            if (!value(1) || !ParseNumber(*value(1), 0, kMaxAnimationMs, o.animationMs)) {
+                return fail("--animation-ms needs a number from 0 to 10000");
+            }
+            ++i;
+        } else if (name == "--round-seconds") {
+            if (!value(1) || !ParseNumber(*value(1), 1, kMaxRoundSeconds, o.roundSeconds)) {
+                return fail("--round-seconds needs a number from 1 to 86400");
+            }
+            ++i;
+        } else if (name == "--log") {
+            if (!value(1) || value(1)->empty()) return fail("--log needs a file path");
+            o.logPath = *value(1);
+            ++i;
+        } else if (name == "--ready") {
+            const std::string* mode = value(1);
+            if (mode && *mode == "none") {
+                o.ready = ReadyMode::kNone;
+            } else if (mode && *mode == "first") {
+                o.ready = ReadyMode::kFirst;
+            } else if (mode && *mode == "rounds") {
+                o.ready = ReadyMode::kRounds;
+            } else {
+                return fail("--ready needs none, first or rounds");
+            }
+            ++i;
+        } else {
+            return fail("unknown option: " + name);
+        }
+    }
+    return parsed;
+}
+
+}  // namespace practice

@@ -1,0 +1,41 @@
+#pragma once
+// The practice game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board.h"
+
+namespace practice {
+
+enum class ReadyMode {
+    kNone,    // play at once
+    kFirst,   // a ready screen before the first round only
+    kRounds,  // timed rounds, each after a ready screen
+};
+
+struct Options {
+    int x = 200;
+    int y = 100;
+    bool minimised = false;
+    int kinds = kDefaultKinds;
+    std::optional<std::uint64_t> seed;  // none: taken from the clock and logged
+    int animationMs = 0;
+    std::string logPath;  // UTF-8; empty: no log
+    ReadyMode ready = ReadyMode::kFirst;
+    int roundSeconds = 60;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+// args excludes the program name; texts are UTF-8.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* ReadyModeName(ReadyMode mode);
+extern const char* const kUsage;
+
+}  // namespace practice

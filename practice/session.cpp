@@ -1,0 +1,217 @@
+#include "session.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "palette.h"
+
+namespace practice {
+namespace {
+
+constexpr std::int64_t kLowWordMask = 0xFFFF;
+constexpr int kHighWordShift = 16;
+constexpr int kMillisecondsPerSecond = 1000;
+constexpr size_t kHexNameSize = 16;
+
+std::string MessageName(unsigned message) {
+    switch (message) {
+        case kMouseMove:
+            return "WM_MOUSEMOVE";
+        case kLeftButtonDown:
+            return "WM_LBUTTONDOWN";
+        case kLeftButtonUp:
+            return "WM_LBUTTONUP";
+        default:
+            break;
+    }
+    char name[kHexNameSize];
+    std::snprintf(name, sizeof name, "0x%04X", message);
+    return name;
+}
+
+const char* SourceName(MessageSource source) {
+    switch (source) {
+        case MessageSource::kPosted:
+            return "posted";
+        case MessageSource::kInput:
+            return "real";
+        case MessageSource::kOther:
+            return "other";
+    }
+    return "";
+}
+
+}  // namespace
+
+Point PointFromLParam(std::int64_t lParam) {
+    return {static_cast<std::int16_t>(lParam & kLowWordMask),
+            static_cast<std::int16_t>((lParam >> kHighWordShift) & kLowWordMask)};
+}
+
+Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs)
+    : options_(options), sink_(std::move(sink)), nowMs_(nowMs), game_(seed, options.kinds) {
+    std::vector<std::uint32_t> palette(kTileColours.begin(), kTileColours.begin() + options.kinds);
+    Log(JsonLine()
+            .Add("event", "start")
+            .Add("seed", seed)
+            .Add("kinds", options.kinds)
+            .Add("ready", ReadyModeName(options.ready))
+            .Add("round_seconds", options.roundSeconds)
+            .Add("animation_ms", options.animationMs)
+            .Add("palette", palette)
+            .Add("ready_colour", kReadyColour)
+            .Add("background", kBackgroundColour));
+    if (options_.ready == ReadyMode::kNone) {
+        StartRound(nowMs);
+    } else {
+        ShowReady();
+    }
+}
+
+void Session::Log(JsonLine line) {
+    if (sink_) sink_(line.Add("tick", nowMs_).Text());
+}
+
+void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs) {
+    OnTick(nowMs);
+    const Point point = PointFromLParam(message.lParam);
+    const std::optional<Cell> cell = CellAt(point, frame);
+    Log(JsonLine()
+            .Add("event", "mouse")
+            .Add("msg", MessageName(message.message))
+            .Add("code", message.message)
+            .Add("wParam", message.wParam)
+            .Add("lParam", message.lParam)
+            .Add("x", point.x)
+            .Add("y", point.y)
+            .Add("time", message.time)
+            .Add("source", SourceName(message.source))
+            .Add("cell", cell));
+    if (message.message != kLeftButtonDown) return;
+    switch (phase_) {
+        case Phase::kReady:
+            if (ReadyButtonRect(frame).Contains(point)) {
+                Log(JsonLine()
+                        .Add("event", "ready_click")
+                        .Add("x", point.x)
+                        .Add("y", point.y)
+                        .Add("round", round_ + 1));
+                StartRound(nowMs);
+            } else {
+                Ignore("ready", point);
+            }
+            return;
+        case Phase::kAnimating:
+            Ignore("animating", point);
+            return;
+        case Phase::kPlaying:
+            if (cell) {
+                Play(*cell, nowMs);
+            } else {
+                Ignore("outside", point);
+            }
+            return;
+    }
+}
+
+void Session::Ignore(const char* reason, Point point) {
+    Log(JsonLine()
+            .Add("event", "ignored")
+            .Add("reason", reason)
+            .Add("x", point.x)
+            .Add("y", point.y));
+}
+
+void Session::Play(Cell cell, std::uint64_t nowMs) {
+    const ClickOutcome outcome = game_.Click(cell);
+    if (outcome.kind == ClickOutcome::Kind::kSelected) {
+        Log(JsonLine().Add("event", "select").Add("cell", cell).Add("previous", outcome.previous));
+        return;
+    }
+    ++moves_;
+    const bool valid = outcome.kind == ClickOutcome::Kind::kSwapped;
+    const MoveResult& move = outcome.move;
+    Log(JsonLine()
+            .Add("event", "move")
+            .Add("from", outcome.previous)
+            .Add("to", cell)
+            .Add("valid", valid)
+            .Add("cleared", move.cleared)
+            .Add("cascades", move.cascades)
+            .Add("score", game_.Score())
+            .Add("reshuffled", move.reshuffled)
+            .Add("round", round_)
+            .Add("selection", game_.Selection())
+            .Add("board", game_.GetBoard().ToRows()));
+    if (move.reshuffled) {
+        Log(JsonLine().Add("event", "reshuffle").Add("board", game_.GetBoard().ToRows()));
+    }
+    if (valid && options_.animationMs > 0) {
+        steps_.assign(move.steps.begin(), move.steps.end());
+        nextStepMs_ = nowMs + static_cast<std::uint64_t>(options_.animationMs);
+        phase_ = Phase::kAnimating;
+    }
+}
+
+void Session::OnTick(std::uint64_t nowMs) {
+    nowMs_ = nowMs;
+    while (phase_ == Phase::kAnimating && nowMs >= nextStepMs_) {
+        steps_.pop_front();
+        if (steps_.empty()) {
+            phase_ = Phase::kPlaying;
+        } else {
+            nextStepMs_ += static_cast<std::uint64_t>(options_.animationMs);
+        }
+    }
+    if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady && nowMs >= roundEndMs_) {
+        EndRound();
+    }
+}
+
+std::optional<std::uint64_t> Session::NextWakeMs() const {
+    std::optional<std::uint64_t> wake;
+    if (phase_ == Phase::kAnimating) wake = nextStepMs_;
+    if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {
+        if (!wake || roundEndMs_ < *wake) wake = roundEndMs_;
+    }
+    return wake;
+}
+
+const Board& Session::ShownBoard() const {
+    return phase_ == Phase::kAnimating && !steps_.empty() ? steps_.front() : game_.GetBoard();
+}
+
+std::optional<std::uint64_t> Session::RoundTimeLeft(std::uint64_t nowMs) const {
+    if (options_.ready != ReadyMode::kRounds || phase_ == Phase::kReady) return std::nullopt;
+    return nowMs < roundEndMs_ ? roundEndMs_ - nowMs : 0;
+}
+
+void Session::StartRound(std::uint64_t nowMs) {
+    ++round_;
+    if (round_ > 1) game_.NewRound();
+    phase_ = Phase::kPlaying;
+    roundEndMs_ =
+        nowMs + static_cast<std::uint64_t>(options_.roundSeconds) * kMillisecondsPerSecond;
+    Log(JsonLine()
+            .Add("event", "round_start")
+            .Add("round", round_)
+            .Add("score", game_.Score())
+            .Add("board", game_.GetBoard().ToRows()));
+}
+
+void Session::EndRound() {
+    steps_.clear();
+    Log(JsonLine()
+            .Add("event", "round_end")
+            .Add("round", round_)
+            .Add("score", game_.Score())
+            .Add("moves", moves_));
+    ShowReady();
+}
+
+void Session::ShowReady() {
+    phase_ = Phase::kReady;
+    Log(JsonLine().Add("event", "ready_shown").Add("round", round_ + 1));
+}
+
+}  // namespace practice

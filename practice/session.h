@@ -1,0 +1,86 @@
+#pragma once
+// The running practice game apart from its window: the ready screen, timed rounds, the
+// animation pause after a move, what each mouse message does, and the log of all of it.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game.h"
+#include "json_line.h"
+#include "layout.h"
+#include "options.h"
+
+namespace practice {
+
+// Mouse message numbers as Windows defines them.
+constexpr unsigned kMouseMove = 0x0200;
+constexpr unsigned kLeftButtonDown = 0x0201;
+constexpr unsigned kLeftButtonUp = 0x0202;
+
+// How a message reached the window: posted by a program, real input, or neither (sent).
+enum class MessageSource { kPosted, kInput, kOther };
+
+struct MouseMessage {
+    unsigned message = 0;
+    std::uint64_t wParam = 0;
+    std::int64_t lParam = 0;
+    std::uint32_t time = 0;  // the message's own time stamp
+    MessageSource source = MessageSource::kOther;
+};
+
+// The client point packed in a mouse message's lParam (signed 16-bit halves).
+Point PointFromLParam(std::int64_t lParam);
+
+class Session {
+  public:
+    using LogSink = std::function<void(const std::string& line)>;
+
+    // nowMs is any steady millisecond clock; the same clock must be passed later.
+    Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs);
+
+    // Logs the message; a left button press plays. frame maps client points to cells.
+    void OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs);
+    // Moves animation and round time on.
+    void OnTick(std::uint64_t nowMs);
+    // When OnTick next has something to do; none while nothing is pending.
+    std::optional<std::uint64_t> NextWakeMs() const;
+    // Writes a free-form event with the log's common fields.
+    void Log(JsonLine line);
+
+    bool ShowingReady() const { return phase_ == Phase::kReady; }
+    bool Animating() const { return phase_ == Phase::kAnimating; }
+    // The board to draw: the current animation step, else the game's board.
+    const Board& ShownBoard() const;
+    std::optional<Cell> Selection() const { return game_.Selection(); }
+    int Score() const { return game_.Score(); }
+    int Round() const { return round_; }
+    int Moves() const { return moves_; }
+    // Milliseconds left in a timed round; none when rounds are not timed.
+    std::optional<std::uint64_t> RoundTimeLeft(std::uint64_t nowMs) const;
+    const Game& GetGame() const { return game_; }
+
+  private:
+    enum class Phase { kReady, kPlaying, kAnimating };
+
+    void StartRound(std::uint64_t nowMs);
+    void EndRound();
+    void ShowReady();
+    void Play(Cell cell, std::uint64_t nowMs);
+    void Ignore(const char* reason, Point point);
+
+    Options options_;
+    LogSink sink_;
+    std::uint64_t nowMs_;
+    Game game_;
+    Phase phase_ = Phase::kPlaying;
+    int round_ = 0;
+    int moves_ = 0;
+    std::uint64_t roundEndMs_ = 0;
+    std::deque<Board> steps_;  // animation boards still to show, front is shown
+    std::uint64_t nextStepMs_ = 0;
+};
+
+}  // namespace practice

@@ -1,0 +1,165 @@
+#include "window_win32.h"
+
+#include <algorithm>
+
+namespace practice {
+namespace {
+
+constexpr wchar_t kClassName[] = L"QuelmarPracticeWindow";
+constexpr wchar_t kTitle[] = L"Quelmar角色版";
+constexpr int kOuterWidth = 800;
+constexpr int kOuterHeight = 600;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr UINT_PTR kTimerId = 1;
+// Refresh of the round clock on screen.
+constexpr std::uint64_t kClockRefreshMs = 250;
+constexpr int kLargeFontHeight = 24;
+constexpr int kSmallFontHeight = 16;
+constexpr wchar_t kFontFace[] = L"Tahoma";
+
+HFONT MakeFont(int height, int weight) {
+    return CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, kFontFace);
+}
+
+}  // namespace
+
+PracticeWindow::PracticeWindow(Session& session)
+    : session_(session),
+      largeFont_(MakeFont(kLargeFontHeight, FW_BOLD)),
+      smallFont_(MakeFont(kSmallFontHeight, FW_NORMAL)) {}
+
+bool PracticeWindow::Create(HINSTANCE instance, const Options& options) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &PracticeWindow::Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterClassExW(&windowClass)) return false;
+    window_ = CreateWindowExW(0, kClassName, kTitle, kStyle, options.x, options.y, kOuterWidth,
+                              kOuterHeight, nullptr, nullptr, instance, this);
+    if (!window_) return false;
+    ShowWindow(window_, options.minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    LogPlacement();
+    return true;
+}
+
+LRESULT CALLBACK PracticeWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* self = static_cast<PracticeWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<PracticeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT PracticeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+        MouseMessage mouse;
+        mouse.message = message;
+        mouse.wParam = wParam;
+        mouse.lParam = lParam;
+        mouse.time = static_cast<std::uint32_t>(GetMessageTime());
+        mouse.source = source_;
+        session_.OnMouse(mouse, CurrentFrame(), GetTickCount64());
+        if (message == WM_LBUTTONDOWN) Refresh();
+        return 0;
+    }
+    switch (message) {
+        case WM_TIMER:
+            session_.OnTick(GetTickCount64());
+            Refresh();
+            return 0;
+        case WM_WINDOWPOSCHANGED:
+            LogPlacement();
+            break;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers everything
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_DESTROY:
+            KillTimer(window_, kTimerId);
+            session_.Log(JsonLine()
+                             .Add("event", "exit")
+                             .Add("score", session_.Score())
+                             .Add("moves", session_.Moves()));
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+Frame PracticeWindow::CurrentFrame() {
+    // A minimised window has no useful frame; keep the last one seen.
+    if (IsIconic(window_)) return frame_;
+    RECT outer{};
+    POINT origin{0, 0};
+    if (GetWindowRect(window_, &outer) && ClientToScreen(window_, &origin)) {
+        frame_ = {static_cast<int>(origin.x - outer.left), static_cast<int>(origin.y - outer.top)};
+    }
+    return frame_;
+}
+
+void PracticeWindow::LogPlacement() {
+    const Frame frame = CurrentFrame();
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    if (EqualRect(&outer, &loggedOuter_) && frame.x == loggedFrame_.x &&
+        frame.y == loggedFrame_.y) {
+        return;
+    }
+    loggedOuter_ = outer;
+    loggedFrame_ = frame;
+    session_.Log(JsonLine()
+                     .Add("event", "window")
+                     .Add("left", static_cast<int>(outer.left))
+                     .Add("top", static_cast<int>(outer.top))
+                     .Add("right", static_cast<int>(outer.right))
+                     .Add("bottom", static_cast<int>(outer.bottom))
+                     .Add("minimised", IsIconic(window_) != FALSE)
+                     .Add("frame_x", frame.x)
+                     .Add("frame_y", frame.y));
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PracticeWindow::Refresh() {
+    InvalidateRect(window_, nullptr, FALSE);
+    const std::uint64_t now = GetTickCount64();
+    std::optional<std::uint64_t> wake = session_.NextWakeMs();
+    if (session_.RoundTimeLeft(now)) {
+        wake = std::min(wake.value_or(now + kClockRefreshMs), now + kClockRefreshMs);
+    }
+    if (!wake) {
+        KillTimer(window_, kTimerId);
+        return;
+    }
+    const std::uint64_t delay = *wake > now ? *wake - now : USER_TIMER_MINIMUM;
+    SetTimer(window_, kTimerId,
+             static_cast<UINT>(std::max<std::uint64_t>(delay, USER_TIMER_MINIMUM)), nullptr);
+}
+
+void PracticeWindow::Paint() {
+    const PaintScope paint(window_);
+    RECT client{};
+    GetClientRect(window_, &client);
+    // Drawn off screen first so the board never flickers through the background.
+    const MemoryDc memory(paint.Dc());
+    const GdiObject<HBITMAP> bitmap(
+        CreateCompatibleBitmap(paint.Dc(), client.right - client.left, client.bottom - client.top));
+    const SelectScope selected(memory.Get(), bitmap.Get());
+    PaintGame(memory.Get(), client, session_, CurrentFrame(), GetTickCount64(),
+              {largeFont_.Get(), smallFont_.Get()});
+    BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace practice

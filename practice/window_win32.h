@@ -1,0 +1,47 @@
+#pragma once
+// The practice game's top-level window: turns messages into session calls, keeps the
+// timer for animation and rounds, and paints.
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "gdi_win32.h"
+#include "layout.h"
+#include "options.h"
+#include "painter_win32.h"
+#include "session.h"
+
+namespace practice {
+
+class PracticeWindow {
+  public:
+    explicit PracticeWindow(Session& session);
+    PracticeWindow(const PracticeWindow&) = delete;
+    PracticeWindow& operator=(const PracticeWindow&) = delete;
+
+    // Creates and shows the window; false when that failed.
+    bool Create(HINSTANCE instance, const Options& options);
+    // How the message being dispatched reached the queue; set by the message loop.
+    void SetSource(MessageSource source) { source_ = source; }
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The client origin's offset from the outer corner, as the window has it now.
+    Frame CurrentFrame();
+    void LogPlacement();
+    void Refresh();
+    void Paint();
+
+    Session& session_;
+    HWND window_ = nullptr;
+    MessageSource source_ = MessageSource::kOther;
+    Frame frame_{};
+    RECT loggedOuter_{};
+    Frame loggedFrame_{-1, -1};
+    GdiObject<HFONT> largeFont_;
+    GdiObject<HFONT> smallFont_;
+};
+
+}  // namespace practice

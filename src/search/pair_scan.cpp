@@ -1,0 +1,125 @@
+#include "search/pair_scan.h"
+
+#include "app/bot_state.h"
+#include "app/text_values.h"
+#include "desktop/click.h"
+#include "desktop/desktop.h"
+#include "search/cell_geometry.h"
+
+namespace {
+
+bool IsUsableToken(const Text& token) { return !token.empty() && token != ","; }
+
+// True answers let the control window breathe during a long scan.
+bool AnswerTrue() {
+    ProcessPendingEvents();
+    return true;
+}
+
+bool HasSamplePoint(std::int32_t n) {
+    return IsCell(n) && static_cast<std::size_t>(n) <= Bot.XList.size() &&
+           static_cast<std::size_t>(n) <= Bot.YList.size();
+}
+
+std::int32_t ReadPairCell(PairCell cell) {
+    return TextToInt(cell == PairCell::First ? Bot.pairFirst : Bot.pairSecond);
+}
+
+std::int32_t GuardedValue(GuardedCell cell) {
+    switch (cell) {
+        case GuardedCell::PairFirst:
+            return ReadPairCell(PairCell::First);
+        case GuardedCell::PairSecond:
+            return ReadPairCell(PairCell::Second);
+        case GuardedCell::Candidate:
+            break;
+    }
+    return Bot.candidateCell;
+}
+
+// The candidate at Bot.candidateIndex against the current pair; true when it was played.
+bool TryCandidate(const PatternRow& row) {
+    Bot.candidateCell = TextToInt(Bot.TokenList[Bot.candidateIndex - 1]);
+    const std::int32_t anchor = ReadPairCell(row.anchor);
+    if (row.keepsAnchor) Bot.anchorCell = anchor;
+
+    for (const Guard& guard : row.guards) {
+        if (!guard.predicate(GuardedValue(guard.cell))) return false;
+    }
+    // Wide arithmetic: tokens of a damaged group text may read as huge numbers.
+    const std::int64_t offset = std::int64_t{Bot.candidateCell} - anchor;
+    for (const std::int32_t tested : row.candidateOffsets) {
+        if (offset != tested) continue;
+        const std::int64_t target = std::int64_t{anchor} + row.targetOffset;
+        // A target beyond the board names no cell; a later candidate may still play.
+        if (target < 1 || target > CellCount) return false;
+        // The game refuses a swap of cells that do not touch, or one that leaves the pair
+        // and the target out of line; the board would not change and the same hit would
+        // come first again every cycle.
+        const auto t = static_cast<std::int32_t>(target);
+        const std::int32_t a = ReadPairCell(PairCell::First);
+        const std::int32_t b = ReadPairCell(PairCell::Second);
+        if (!AreNeighbours(t, Bot.candidateCell) || !InOneLine(a, b, t)) return false;
+        return PlayMove(t, Bot.candidateCell);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ExtractPair(std::int32_t j) {
+    const TextList tokens = SplitText(Bot.currentGroup);
+    if (j < 1 || tokens.size() < static_cast<std::size_t>(j) + 1) return false;
+    Bot.pairFirst = tokens[j - 1];
+    Bot.pairSecond = tokens[j];
+    return IsUsableToken(Bot.pairFirst) && IsUsableToken(Bot.pairSecond);
+}
+
+bool NotLastColumn(std::int32_t n) {
+    if (IsCell(n) && ColumnOf(n) == BoardSide) return false;
+    return AnswerTrue();
+}
+
+bool NotFirstColumn(std::int32_t n) {
+    if (IsCell(n) && ColumnOf(n) == 1) return false;
+    return AnswerTrue();
+}
+
+bool NotFirstRow(std::int32_t n) {
+    if (IsCell(n) && RowOf(n) == 1) return false;
+    return AnswerTrue();
+}
+
+bool PlayMove(std::int32_t target, std::int32_t candidate) {
+    if (!HasSamplePoint(target) || !HasSamplePoint(candidate)) return false;
+    // Both points are taken before the first click, whose event processing may run
+    // other handlers.
+    const std::int32_t targetX = Bot.XList[target - 1];
+    const std::int32_t targetY = Bot.YList[target - 1];
+    const std::int32_t candidateX = Bot.XList[candidate - 1];
+    const std::int32_t candidateY = Bot.YList[candidate - 1];
+    ClickAt(targetX, targetY);
+    ClickAt(candidateX, candidateY);
+    ResetCycle();
+    return true;
+}
+
+bool ScanPairs(const PatternRow& row) {
+    const auto groupCount = static_cast<std::int32_t>(Bot.GroupList.size());
+    for (Bot.groupIndex = 1; Bot.groupIndex <= groupCount; ++Bot.groupIndex) {
+        Bot.currentGroup = Bot.GroupList[Bot.groupIndex - 1];
+        Bot.TokenList = SplitText(Bot.currentGroup);
+        const auto tokenCount = static_cast<std::int32_t>(Bot.TokenList.size());
+        for (Bot.pairIndex = 1; Bot.pairIndex <= tokenCount - 1; ++Bot.pairIndex) {
+            if (!ExtractPair(Bot.pairIndex)) continue;
+            const double difference = TextToReal(Bot.pairSecond) - TextToReal(Bot.pairFirst);
+            if (!RealsEqual(difference, row.pairDifference)) continue;
+            for (Bot.candidateIndex = 1; Bot.candidateIndex <= tokenCount; ++Bot.candidateIndex) {
+                if (TryCandidate(row)) return true;
+            }
+        }
+    }
+    Bot.TokenList.clear();
+    ProcessPendingEvents();
+    return false;
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "options.h"
+
+namespace practice {
+namespace {
+
+TEST(PracticeOptions, DefaultsWithoutArguments) {
+    const ParsedOptions parsed = ParseOptions({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.x, 200);
+    EXPECT_EQ(parsed.options.y, 100);
+    EXPECT_FALSE(parsed.options.minimised);
+    EXPECT_EQ(parsed.options.kinds, kDefaultKinds);
+    EXPECT_FALSE(parsed.options.seed.has_value());
+    EXPECT_EQ(parsed.options.ready, ReadyMode::kFirst);
+    EXPECT_EQ(parsed.options.logPath, "");
+}
+
+TEST(PracticeOptions, ReadsEveryOption) {
+    const ParsedOptions parsed =
+        ParseOptions({"--at", "-5", "40", "--minimised", "--kinds", "3", "--seed",
+                      "18446744073709551615", "--animation-ms", "120", "--log",
+                      "Z:\\tmp\\日志.jsonl", "--ready", "rounds", "--round-seconds", "30"});
+    ASSERT_EQ(parsed.error, "");
+    const Options& o = parsed.options;
+    EXPECT_EQ(o.x, -5);
+    EXPECT_EQ(o.y, 40);
+    EXPECT_TRUE(o.minimised);
+    EXPECT_EQ(o.kinds, 3);
+    EXPECT_EQ(o.seed, UINT64_MAX);
+    EXPECT_EQ(o.animationMs, 120);
+    EXPECT_EQ(o.logPath, "Z:\\tmp\\日志.jsonl");
+    EXPECT_EQ(o.ready, ReadyMode::kRounds);
+    EXPECT_EQ(o.roundSeconds, 30);
+}
+
+class PracticeOptionsErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(PracticeOptionsErrorTest, IsRefused) { EXPECT_NE(ParseOptions(GetParam()).error, ""); }
+
+INSTANTIATE_TEST_SUITE_P(PracticeBadCommandLines, PracticeOptionsErrorTest,
+                         ::testing::Values(std::vector<std::string>{"--kinds", "2"},
+                                           std::vector<std::string>{"--kinds", "9"},
+                                           std::vector<std::string>{"--kinds"},
+                                           std::vector<std::string>{"--at", "10"},
+                                           std::vector<std::string>{"--at", "10", "y"},
+                                           std::vector<std::string>{"--seed", "-1"},
+                                           std::vector<std::string>{"--seed", "12abc"},
+                                           std::vector<std::string>{"--animation-ms", "-1"},
+                                           std::vector<std::string>{"--ready", "later"},
+                                           std::vector<std::string>{"--round-seconds", "0"},
+                                           std::vector<std::string>{"--log"},
+                                           std::vector<std::string>{"--fast"}));
+
+}  // namespace
+}  // namespace practice
