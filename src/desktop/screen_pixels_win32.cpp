@@ -1,9 +1,213 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
 #include "desktop/desktop.h"
+
+namespace {
+
+// Owners of the GDI objects behind the screen copy; each is given back on every path.
+class MemoryDc {
+  public:
+    explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
+    ~MemoryDc() {
+        if (dc_ != nullptr) DeleteDC(dc_);
+    }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HDC dc_;
+};
+
+class DibSection {
+  public:
+    DibSection(HDC dc, std::int32_t width, std::int32_t height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;  // negative: top-down rows
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap_ != nullptr) pixels_ = static_cast<const std::uint32_t*>(bits);
+    }
+    ~DibSection() {
+        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    }
+    DibSection(const DibSection&) = delete;
+    DibSection& operator=(const DibSection&) = delete;
+    HBITMAP Get() const { return bitmap_; }
+    const std::uint32_t* Pixels() const { return pixels_; }
+
+  private:
+    HBITMAP bitmap_ = nullptr;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
+// Keeps an object selected for a scope and puts the previous one back before the
+// owners above delete anything (a selected bitmap cannot be deleted).
+class Selection {
+  public:
+    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~Selection() {
+        if (Selected()) SelectObject(dc_, previous_);
+    }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+    bool Selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
+
+  private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// A rectangle of screen pixels, right and bottom excluded.
+struct Area {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
+
+    bool Contains(std::int32_t x, std::int32_t y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+
+// Where the screen has pixels at all; GetPixel answers OffScreenColour outside it.
+Area VirtualScreen() {
+    const std::int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const std::int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+            top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// The smallest rectangle holding every point that lies on the screen.
+Area BoundsOnScreen(const Area& screen, std::span<const std::int32_t> xs,
+                    std::span<const std::int32_t> ys) {
+    Area bounds{screen.right, screen.bottom, screen.left, screen.top};
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!screen.Contains(xs[i], ys[i])) continue;
+        bounds.left = std::min(bounds.left, xs[i]);
+        bounds.top = std::min(bounds.top, ys[i]);
+        bounds.right = std::max(bounds.right, xs[i] + 1);
+        bounds.bottom = std::max(bounds.bottom, ys[i] + 1);
+    }
+    return bounds;
+}
+
+// A 32-bit DIB holds blue, green, red, unused from the low byte up; GetPixel gives
+// red in the low byte and blue in the third.
+ColourValue ColourFromDibPixel(std::uint32_t pixel) {
+    return ((pixel & 0x0000FFu) << 16) | (pixel & 0x00FF00u) | ((pixel >> 16) & 0x0000FFu);
+}
+
+// The copy of the screen is kept between captures: filling a freshly made DIB section
+// costs about three blits under Wine, while a blit into one already used costs one.
+// Every capture copies the same rectangle, so one buffer serves them all.
+class SnapshotBuffer {
+  public:
+    // Copies the area into the buffer. Null when GDI could not, so the caller can fall
+    // back on single reads; otherwise the pixels, rows Stride() apart.
+    const std::uint32_t* Copy(HDC screenDc, const Area& area) {
+        const std::int32_t width = area.right - area.left;
+        const std::int32_t height = area.bottom - area.top;
+        if (!Fits(width, height) && !Grow(width, height)) return nullptr;
+        // CAPTUREBLT takes layered windows in as well, as GetPixel on the screen sees them.
+        if (!BitBlt(memory_->Get(), 0, 0, width, height, screenDc, area.left, area.top,
+                    SRCCOPY | CAPTUREBLT)) {
+            return nullptr;
+        }
+        GdiFlush();  // the blit may still be batched; the caller reads the bits directly
+        return dib_->Pixels();
+    }
+    std::size_t Stride() const { return static_cast<std::size_t>(width_); }
+
+  private:
+    bool Fits(std::int32_t width, std::int32_t height) const {
+        return selection_ && width <= width_ && height <= height_;
+    }
+
+    bool Grow(std::int32_t width, std::int32_t height) {
+        // Never smaller than before, so areas of alternating shapes do not remake it.
+        width = std::max(width, width_);
+        height = std::max(height, height_);
+        // The old bitmap must be deselected before it can be deleted.
+        selection_.reset();
+        dib_.reset();
+        width_ = height_ = 0;
+        if (!memory_) memory_.emplace(nullptr);  // compatible with the screen
+        if (memory_->Get() == nullptr) {
+            memory_.reset();
+            return false;
+        }
+        dib_.emplace(memory_->Get(), width, height);
+        if (dib_->Pixels() == nullptr) {
+            dib_.reset();
+            return false;
+        }
+        selection_.emplace(memory_->Get(), dib_->Get());
+        if (!selection_->Selected()) {
+            selection_.reset();
+            dib_.reset();
+            return false;
+        }
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+
+    // Declared in the order of making; destroyed in reverse, selection first.
+    std::optional<MemoryDc> memory_;
+    std::optional<DibSection> dib_;
+    std::optional<Selection> selection_;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+};
+
+// Cycles run one at a time but on different threads; the lock keeps the shared buffer
+// safe should two reads ever meet.
+std::mutex snapshotLock;
+SnapshotBuffer snapshot;
+
+// Copies the area once and answers every point from the copy. False when GDI could not
+// make the copy.
+bool ReadFromSnapshot(HDC screenDc, const Area& screen, const Area& area,
+                      std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
+                      std::span<ColourValue> colours) {
+    std::lock_guard lock(snapshotLock);
+    const std::uint32_t* pixels = snapshot.Copy(screenDc, area);
+    if (pixels == nullptr) return false;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        if (!screen.Contains(xs[i], ys[i])) {
+            colours[i] = OffScreenColour;
+            continue;
+        }
+        const auto row = static_cast<std::size_t>(ys[i] - area.top);
+        const auto column = static_cast<std::size_t>(xs[i] - area.left);
+        colours[i] = ColourFromDibPixel(pixels[row * snapshot.Stride() + column]);
+    }
+    return true;
+}
+
+}  // namespace
 
 void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
+    const Area screen = VirtualScreen();
+    const Area area = BoundsOnScreen(screen, xs.first(colours.size()), ys.first(colours.size()));
+    if (area.Empty()) {
+        std::fill(colours.begin(), colours.end(), OffScreenColour);
+        return;
+    }
+    if (ReadFromSnapshot(reinterpret_cast<HDC>(dc), screen, area, xs, ys, colours)) return;
     for (std::size_t i = 0; i < colours.size(); ++i) {
         colours[i] = ReadScreenPixel(dc, xs[i], ys[i]);
     }
