@@ -44,6 +44,15 @@ struct BotState {
     std::int32_t candidateIndex = 0;
     std::int32_t candidateCell = 0;
     std::int32_t anchorCell = 0;
+
+    // Flags shared between the user-interface thread and the cycle's thread.
+    // The auto-ready box's ticked state, kept by the user-interface thread so that a
+    // cycle on a worker never has to ask the control window.
+    std::atomic<bool> autoReady{false};
+    // True from a Start until the chain of cycles it began has ended.
+    std::atomic<bool> chainActive{false};
+    // True while a cycle may use the capture and search fields.
+    std::atomic<bool> cycleActive{false};
 };
 
 extern BotState Bot;

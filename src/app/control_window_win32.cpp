@@ -2,6 +2,7 @@
 // Stop buttons, and the program's start-up and message loop around it.
 
 #include <windows.h>
+// The common controls header needs windows.h before it.
 #include <commctrl.h>
 
 #include <new>
@@ -44,20 +45,22 @@ constexpr ControlLayout Controls[] = {
 void CreateControls(HWND window, HINSTANCE instance) {
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
     for (const ControlLayout& control : Controls) {
-        HWND child = CreateWindowExW(0, control.className, control.caption,
-                                     WS_CHILD | WS_VISIBLE | control.style, control.x, control.y,
-                                     control.width, control.height, window,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                     instance, nullptr);
+        HWND child = CreateWindowExW(
+            0, control.className, control.caption, WS_CHILD | WS_VISIBLE | control.style, control.x,
+            control.y, control.width, control.height, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
         SendMessageW(child, WM_SETFONT, font, FALSE);
     }
     AttachControlWindow(window, GetDlgItem(window, StartButtonId),
                         GetDlgItem(window, StopButtonId));
 }
 
-void OnCommand(int id, int notification) {
+void OnCommand(HWND window, int id, int notification) {
     if (notification != BN_CLICKED) return;
     switch (id) {
+        case AutoReadyBoxId:
+            OnAutoReadyChanged(IsDlgButtonChecked(window, AutoReadyBoxId) == BST_CHECKED);
+            break;
         case StartButtonId:
             OnStart();
             break;
@@ -79,7 +82,10 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             OnWindowCreated();
             return 0;
         case WM_COMMAND:
-            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            OnCommand(window, LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case ChainEndedMessage:
+            OnChainEnded();
             return 0;
         case WM_DESTROY:
             OnWindowClosing();
@@ -105,8 +111,8 @@ HWND CreateControlWindow(HINSTANCE instance) {
     const int left = (GetSystemMetrics(SM_CXSCREEN) - ControlWindowWidth) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - ControlWindowHeight) / 2;
     return CreateWindowExW(WS_EX_CONTROLPARENT, ControlWindowClass, ControlWindowCaption,
-                           ControlWindowStyle, left, top, ControlWindowWidth,
-                           ControlWindowHeight, nullptr, nullptr, instance, nullptr);
+                           ControlWindowStyle, left, top, ControlWindowWidth, ControlWindowHeight,
+                           nullptr, nullptr, instance, nullptr);
 }
 
 // A failed allocation ends the program at once with -1, after telling the user.

@@ -1,10 +1,14 @@
 #include "app/run_control.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/bot_state.h"
 #include "app/cycle_driver.h"
 #include "desktop/desktop.h"
 
 namespace {
+
 // The page opened once when the control window has been created.
 constexpr const char* ProfilePageAddress = "https://www.example.com/quelmar/profile";
 
@@ -14,42 +18,80 @@ constexpr std::int32_t GameWindowTop = 0;
 constexpr std::int32_t GameWindowWidth = 800;
 constexpr std::int32_t GameWindowHeight = 600;
 
+// How long a close waits for a cycle on a worker to finish; a cycle is at most one
+// capture, one search and three clicks, well under this.
+constexpr auto CloseWaitLimit = std::chrono::milliseconds(800);
+constexpr auto CloseWaitStep = std::chrono::milliseconds(1);
+
+// True while the first cycle of a Start runs nested inside OnStart on this thread.
+bool firstCycleRunning = false;
+
 // Each Start takes a fresh screen device context; the previous one is given back.
 void ReplaceScreenDc() {
     DeviceContext previous = Bot.screenDc;
     Bot.screenDc = GetScreenDc();
     if (previous != nullptr) ReleaseScreenDc(previous);
 }
+
+// Waits until no cycle uses the state record; false when the limit passed first.
+bool WaitForWorkerCycle() {
+    const auto deadline = std::chrono::steady_clock::now() + CloseWaitLimit;
+    while (Bot.cycleActive.load()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(CloseWaitStep);
+    }
+    return true;
+}
+
 }  // namespace
 
 void OnWindowCreated() { OpenWebAddress(ProfilePageAddress); }
 
 void OnStart() {
+    // One chain at a time: a Start while the previous chain still runs does nothing.
+    if (Bot.chainActive.load()) return;
     ProcessPendingEvents();
     ReplaceScreenDc();
     Bot.gameWindow = FindWindowByTitle(GameWindowTitle);
     if (Bot.gameWindow == nullptr) return;
     if (IsWindowVisible(Bot.gameWindow)) RestoreWindow(Bot.gameWindow);
     RaiseWindow(Bot.gameWindow);
-    Bot.running.store(1, std::memory_order_relaxed);
+    Bot.running.store(1);
     SetStartButtonEnabled(false);
     SetStopButtonEnabled(true);
     if (IsWindowVisible(Bot.gameWindow)) RaiseWindow(Bot.gameWindow);
-    MoveWindowTo(Bot.gameWindow, GameWindowLeft, GameWindowTop, GameWindowWidth,
-                 GameWindowHeight);
+    MoveWindowTo(Bot.gameWindow, GameWindowLeft, GameWindowTop, GameWindowWidth, GameWindowHeight);
     // Measured after the move, so that every sample point describes where the board
     // stands while it is played.
     Bot.WindowRect = ReadWindowRect(Bot.gameWindow);
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();
+    Bot.chainActive.store(true);
+    firstCycleRunning = true;
     RunCycle();
+    firstCycleRunning = false;
     ProcessPendingEvents();
 }
 
 void OnStop() {
-    Bot.running.store(0, std::memory_order_relaxed);
+    Bot.running.store(0);
+    // Start comes back only once the chain has really ended (OnChainEnded).
+    SetStopButtonEnabled(false);
+}
+
+void OnChainEnded() {
+    if (Bot.chainActive.load() || Bot.running.load() != 0) return;
     SetStartButtonEnabled(true);
     SetStopButtonEnabled(false);
 }
 
-void OnWindowClosing() { EndProcess(0); }
+void OnAutoReadyChanged(bool ticked) { Bot.autoReady.store(ticked, std::memory_order_relaxed); }
+
+void OnWindowClosing() {
+    Bot.running.store(0);
+    // A cycle nested in OnStart on this thread never resumes once the process ends. A
+    // cycle on a worker must be done with the state record before it is released; if
+    // it overruns the limit, the process ends without releasing what it still uses.
+    if (!firstCycleRunning && !WaitForWorkerCycle()) RegisterExitCleanup(nullptr);
+    EndProcess(0);
+}

@@ -8,3 +8,7 @@ void OnWindowCreated();
 void OnStart();
 void OnStop();
 void OnWindowClosing();
+// The auto-ready box was ticked or unticked.
+void OnAutoReadyChanged(bool ticked);
+// The chain of cycles has ended: Start may begin a new one.
+void OnChainEnded();

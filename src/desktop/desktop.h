@@ -39,6 +39,7 @@ bool IsWindowVisible(WindowHandle window);  // a minimised window counts as visi
 void RestoreWindow(WindowHandle window);    // from minimised or maximised
 void RaiseWindow(WindowHandle window);
 WindowRect ReadWindowRect(WindowHandle window);
+// Places the window's outer rectangle and returns once the window has repainted there.
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
 
@@ -64,6 +65,10 @@ void ProcessPendingEvents();
 
 void SetStartButtonEnabled(bool enabled);
 void SetStopButtonEnabled(bool enabled);
+
+// Tells the control window, from any thread, that the chain of cycles has ended; the
+// control window answers on its own thread with OnChainEnded.
+void PostChainEnded();
 
 // Asks the shell to open a web address in the default browser; the result is ignored.
 void OpenWebAddress(const char* address);

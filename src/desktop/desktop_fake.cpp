@@ -26,6 +26,7 @@ struct FakeDesktop {
     std::vector<int> sleeps;
     bool startEnabled = true;
     bool stopEnabled = false;
+    int chainEndedPosts = 0;
     std::function<void()> pendingEventsHook;
     int pendingEventsCalls = 0;
     fake::ThreadMode threadMode = fake::ThreadMode::Queued;
@@ -166,6 +167,11 @@ void SetStopButtonEnabled(bool enabled) {
     desktop.stopEnabled = enabled;
 }
 
+void PostChainEnded() {
+    Lock lock(desktopMutex);
+    ++desktop.chainEndedPosts;
+}
+
 void OpenWebAddress(const char* address) {
     Lock lock(desktopMutex);
     desktop.openedAddresses.emplace_back(address);
@@ -287,6 +293,11 @@ void SetButtonStates(bool startEnabled, bool stopEnabled) {
     Lock lock(desktopMutex);
     desktop.startEnabled = startEnabled;
     desktop.stopEnabled = stopEnabled;
+}
+
+int ChainEndedPosts() {
+    Lock lock(desktopMutex);
+    return desktop.chainEndedPosts;
 }
 
 void SetPendingEventsHook(std::function<void()> hook) {

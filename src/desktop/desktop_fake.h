@@ -53,6 +53,9 @@ bool StartButtonEnabled();
 bool StopButtonEnabled();
 void SetButtonStates(bool startEnabled, bool stopEnabled);
 
+// How often the end of a chain was reported to the control window.
+int ChainEndedPosts();
+
 // Called from every ProcessPendingEvents, like the events a user would cause.
 void SetPendingEventsHook(std::function<void()> hook);
 int PendingEventsCalls();

@@ -70,6 +70,9 @@ WindowRect ReadWindowRect(WindowHandle window) {
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
     MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
+    // The game paints on its own thread; wait for that paint so that the first board
+    // read after the move sees the window where it now stands.
+    UpdateWindow(ToHwnd(window));
 }
 
 ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y) {
@@ -96,6 +99,8 @@ void ProcessPendingEvents() {
 void SetStartButtonEnabled(bool enabled) { EnableWindow(startButton, enabled ? TRUE : FALSE); }
 
 void SetStopButtonEnabled(bool enabled) { EnableWindow(stopButton, enabled ? TRUE : FALSE); }
+
+void PostChainEnded() { PostMessageW(controlWindow, ChainEndedMessage, 0, 0); }
 
 void OpenWebAddress(const char* address) {
     const std::wstring wide = WideFromUtf8(address);

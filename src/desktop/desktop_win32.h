@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Posted to the control window when the chain of cycles has ended.
+inline constexpr UINT ChainEndedMessage = WM_APP + 2;
+
 // The control window and its two buttons, for the button states and for keyboard
 // navigation while pending events are processed.
 void AttachControlWindow(HWND window, HWND startButton, HWND stopButton);

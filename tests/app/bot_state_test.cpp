@@ -7,7 +7,7 @@
 namespace {
 
 class BotStateTest : public BotTest {
-protected:
+  protected:
     // Puts something in every list so that emptying shows.
     void FillLists() {
         Bot.GroupList = {"1,2,3", "4"};

@@ -76,19 +76,30 @@ TEST_F(RunControlTest, HiddenGameIsNotRestoredButStillMeasuredAndMoved) {
 
 TEST_F(RunControlTest, EachStartGivesBackThePreviousScreenDc) {
     fake::AddWindow(GameWindowTitle, {0, 0, 800, 600});
-    OnStart();
-    OnStop();
-    OnStart();
-    OnStart();
+    for (int start = 0; start < 3; ++start) {
+        OnStart();
+        OnStop();
+        while (fake::RunQueuedThread()) {
+        }
+    }
     EXPECT_EQ(fake::ScreenDcsAcquired(), 3);
     EXPECT_EQ(fake::ScreenDcsReleased(), 2);
 }
 
-TEST_F(RunControlTest, StopClearsRunningAndSwapsButtonsBack) {
+TEST_F(RunControlTest, StopDisablesStopAtOnceAndStartOnlyWhenTheChainHasEnded) {
     fake::AddWindow(GameWindowTitle, {0, 0, 800, 600});
     OnStart();
     OnStop();
     EXPECT_EQ(Bot.running.load(), 0);
+    EXPECT_FALSE(fake::StopButtonEnabled());
+    EXPECT_FALSE(fake::StartButtonEnabled()) << "the chain's next cycle has not run yet";
+    OnChainEnded();  // a stale report changes nothing while the chain is alive
+    EXPECT_FALSE(fake::StartButtonEnabled());
+
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_EQ(fake::ChainEndedPosts(), 1);
+    OnChainEnded();
     EXPECT_TRUE(fake::StartButtonEnabled());
     EXPECT_FALSE(fake::StopButtonEnabled());
 }

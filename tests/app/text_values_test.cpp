@@ -17,15 +17,15 @@ TEST_P(TextNumberTest, ReadsLeadingNumber) {
     EXPECT_DOUBLE_EQ(TextToReal(GetParam().text), GetParam().real) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextNumberTest,
-    ::testing::Values(NumberCase{"3,17,20", 3, 3.0}, NumberCase{"42", 42, 42.0},
-                      NumberCase{"", 0, 0.0}, NumberCase{",", 0, 0.0},
-                      NumberCase{"abc", 0, 0.0}, NumberCase{"  \t7x", 7, 7.0},
-                      NumberCase{"-12", -12, -12.0}, NumberCase{"+5", 5, 5.0},
-                      NumberCase{"-", 0, 0.0}, NumberCase{"2.5e1", 2, 25.0},
-                      NumberCase{"1e", 1, 1.0}, NumberCase{"0x10", 0, 0.0},
-                      NumberCase{"inf", 0, 0.0}));
+INSTANTIATE_TEST_SUITE_P(Texts, TextNumberTest,
+                         ::testing::Values(NumberCase{"3,17,20", 3, 3.0},
+                                           NumberCase{"42", 42, 42.0}, NumberCase{"", 0, 0.0},
+                                           NumberCase{",", 0, 0.0}, NumberCase{"abc", 0, 0.0},
+                                           NumberCase{"  \t7x", 7, 7.0},
+                                           NumberCase{"-12", -12, -12.0}, NumberCase{"+5", 5, 5.0},
+                                           NumberCase{"-", 0, 0.0}, NumberCase{"2.5e1", 2, 25.0},
+                                           NumberCase{"1e", 1, 1.0}, NumberCase{"0x10", 0, 0.0},
+                                           NumberCase{"inf", 0, 0.0}));
 
 TEST(SplitTextTest, FollowsSeparatorRules) {
     EXPECT_EQ(SplitText(""), TextList{});

@@ -11,10 +11,10 @@ using namespace e2e;
 constexpr wchar_t GameTitle[] = L"Quelmar角色版";
 
 class ControlWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        helper_ = std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") +
-                                                 L"\"");
+        helper_ =
+            std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\"");
         ASSERT_TRUE(helper_->Started());
         panel_ = FindControlPanel(helper_->Id());
         ASSERT_NE(panel_.window, nullptr) << "no control window";
@@ -23,8 +23,8 @@ protected:
     }
 
     std::unique_ptr<ChildProcess> StartTestWindow(const std::wstring& arguments) {
-        auto window = std::make_unique<ChildProcess>(
-            L"\"" + BuiltProgram(L"e2e-test-window.exe") + L"\" " + arguments);
+        auto window = std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"e2e-test-window.exe") +
+                                                     L"\" " + arguments);
         EXPECT_NE(WaitForProcessWindow(window->Id(), nullptr, GameTitle), nullptr);
         return window;
     }
@@ -142,8 +142,8 @@ TEST_F(ControlWindowTest, StartRestoresAMinimisedGame) {
     EXPECT_TRUE(WaitUntil(
         [&] {
             const RECT rect = OuterRect(gameWindow);
-            return !IsIconic(gameWindow) && rect.left == 0 && rect.top == 0 &&
-                   rect.right == 800 && rect.bottom == 600;
+            return !IsIconic(gameWindow) && rect.left == 0 && rect.top == 0 && rect.right == 800 &&
+                   rect.bottom == 600;
         },
         5s));
 }

@@ -65,8 +65,8 @@ ChildProcess::ChildProcess(const std::wstring& commandLine) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     std::wstring line = commandLine;  // CreateProcessW may write into it
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &info)) {
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &info)) {
         CloseHandle(info.hThread);
         process_ = info.hProcess;
         id_ = info.dwProcessId;
@@ -126,9 +126,8 @@ HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
 std::wstring WindowText(HWND window) {
     // WM_GETTEXT answers for windows of other processes too.
     wchar_t text[512];
-    const LRESULT length =
-        SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(std::size(text)),
-                     reinterpret_cast<LPARAM>(text));
+    const LRESULT length = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(std::size(text)),
+                                        reinterpret_cast<LPARAM>(text));
     return std::wstring(text, static_cast<std::size_t>(length));
 }
 
@@ -148,9 +147,7 @@ bool Enabled(HWND window) { return IsWindowEnabled(window) != FALSE; }
 
 void PressButton(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
-bool IsChecked(HWND checkBox) {
-    return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
+bool IsChecked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout) {
     ControlPanel panel;

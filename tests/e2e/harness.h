@@ -24,7 +24,7 @@ std::wstring PathFromUnixVariable(const char* name);
 
 // A started program, ended (killed) when this goes away unless it has exited.
 class ChildProcess {
-public:
+  public:
     explicit ChildProcess(const std::wstring& commandLine);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -36,7 +36,7 @@ public:
     std::optional<DWORD> WaitForExit(Milliseconds timeout);
     bool Running() const;
 
-private:
+  private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
 };

@@ -1,5 +1,7 @@
 // A plain window titled like the game, for end-to-end tests that need the window but
 // not the game's rules. Usage: e2e-test-window [--at X Y] [--minimised] [--hidden]
+// [--board distinct]. With --board distinct every cell the helper samples shows its own
+// colour, so the helper never finds a move.
 
 #include <windows.h>
 
@@ -14,8 +16,51 @@ constexpr int DefaultLeft = 200;
 constexpr int DefaultTop = 100;
 constexpr int Width = 800;
 constexpr int Height = 600;
+// Where the helper samples cell (row, column): this far from the window's outer corner.
+constexpr int CellOriginX = 284;
+constexpr int CellOriginY = 112;
+constexpr int CellPitch = 48;
+constexpr int BoardSide = 8;
+constexpr int TileHalf = 22;
+// Channel steps far apart, so no two cells can look alike at any colour depth.
+constexpr int ChannelStep = 32;
+constexpr int ChannelBase = 16;
+constexpr BYTE DistinctBlue = 0x60;
+
+bool paintDistinctBoard = false;
+
+COLORREF DistinctColour(int row, int column) {
+    return RGB(ChannelBase + ChannelStep * row, ChannelBase + ChannelStep * column, DistinctBlue);
+}
+
+// Tiles are placed from the real frame, since the sample points are outer-corner based.
+void PaintDistinctBoard(HWND window, HDC dc) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int frameX = client.x - outer.left;
+    const int frameY = client.y - outer.top;
+    for (int row = 0; row < BoardSide; ++row) {
+        for (int column = 0; column < BoardSide; ++column) {
+            const int x = CellOriginX + CellPitch * column - frameX;
+            const int y = CellOriginY + CellPitch * row - frameY;
+            const RECT tile{x - TileHalf, y - TileHalf, x + TileHalf, y + TileHalf};
+            HBRUSH brush = CreateSolidBrush(DistinctColour(row, column));
+            FillRect(dc, &tile, brush);
+            DeleteObject(brush);
+        }
+    }
+}
 
 LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT && paintDistinctBoard) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        PaintDistinctBoard(window, dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -38,6 +83,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             show = SW_SHOWMINIMIZED;
         } else if (argument == L"--hidden") {
             show = SW_HIDE;
+        } else if (argument == L"--board" && i + 1 < __argc) {
+            paintDistinctBoard = std::wstring(__wargv[++i]) == L"distinct";
         }
     }
 

@@ -20,4 +20,7 @@ void ClearBotState() {
     Bot.candidateIndex = 0;
     Bot.candidateCell = 0;
     Bot.anchorCell = 0;
+    Bot.autoReady.store(false);
+    Bot.chainActive.store(false);
+    Bot.cycleActive.store(false);
 }

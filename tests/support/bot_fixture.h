@@ -10,7 +10,7 @@
 void ClearBotState();
 
 class BotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fake::Reset();
         ClearBotState();

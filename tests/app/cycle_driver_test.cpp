@@ -1,0 +1,226 @@
+#include "app/cycle_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/run_control.h"
+#include "support/bot_fixture.h"
+
+namespace {
+
+constexpr WindowRect PlayRect{0, 0, 800, 600};
+constexpr std::int32_t ProbeX = 284;
+constexpr std::int32_t ProbeY = 212;
+constexpr ColourValue Ready = 0xA03800;
+constexpr std::intptr_t ReadyClickPoint = 0x0183017E;  // (382, 387) packed
+
+// Sample point of a cell (1..64) for a game window at the origin.
+std::int32_t CellX(int cell) { return 284 + 48 * ((cell - 1) % 8); }
+std::int32_t CellY(int cell) { return 112 + 48 * ((cell - 1) / 8); }
+
+// A board of 64 different colours: nothing to play.
+void PaintBoardWithoutMove() {
+    for (int cell = 1; cell <= 64; ++cell) fake::SetPixel(CellX(cell), CellY(cell), 0x100 + cell);
+}
+
+// Cells 1 and 2 share a colour with cell 11, below the empty place 3: one move, 3 with 11.
+void PaintBoardWithOneMove() {
+    PaintBoardWithoutMove();
+    for (int cell : {1, 2, 11}) fake::SetPixel(CellX(cell), CellY(cell), 0x0000FF);
+}
+
+std::intptr_t Packed(int cell) { return CellX(cell) + CellY(cell) * 65536; }
+
+class CycleDriverTest : public BotTest {
+  protected:
+    void SetUp() override {
+        BotTest::SetUp();
+        game_ = fake::AddWindow(GameWindowTitle, PlayRect);
+    }
+
+    // The state a Start leaves, without running its first cycle.
+    void EnterRunning() {
+        Bot.gameWindow = game_;
+        Bot.WindowRect = PlayRect;
+        Bot.screenDc = GetScreenDc();
+        Bot.running.store(1);
+        Bot.chainActive.store(true);
+    }
+
+    WindowHandle game_ = nullptr;
+};
+
+TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {
+    PaintBoardWithOneMove();
+    Bot.autoReady.store(true);
+    fake::SetPixel(ProbeX, ProbeY, Ready);
+    EnterRunning();
+    Bot.running.store(0);
+    RunCycle();
+    EXPECT_EQ(fake::PixelReads(), 0);
+    EXPECT_TRUE(fake::PostedMessages().empty());
+    EXPECT_EQ(fake::ThreadsStarted(), 0);
+    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_EQ(fake::ChainEndedPosts(), 1);
+}
+
+TEST_F(CycleDriverTest, CycleCapturesSearchesPlaysAndHandsOverToOneThread) {
+    PaintBoardWithOneMove();
+    EnterRunning();
+    RunCycle();
+    const auto posted = fake::PostedMessages();
+    ASSERT_EQ(posted.size(), 6u);
+    EXPECT_EQ(posted[0].lParam, Packed(3));
+    EXPECT_EQ(posted[3].lParam, Packed(11));
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_EQ(fake::QueuedThreads(), 1);
+    EXPECT_FALSE(Bot.cycleActive.load());
+
+    // The next cycle runs on its thread and hands over again.
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::ThreadsStarted(), 2);
+}
+
+struct AutoReadyCase {
+    const char* name;
+    bool ticked;
+    ColourValue probe;
+    bool clicked;
+};
+
+class AutoReadyTest : public CycleDriverTest,
+                      public ::testing::WithParamInterface<AutoReadyCase> {};
+
+TEST_P(AutoReadyTest, ClicksTheReadyButtonOnlyWhenTickedAndShown) {
+    PaintBoardWithoutMove();
+    fake::SetPixel(ProbeX, ProbeY, GetParam().probe);
+    Bot.autoReady.store(GetParam().ticked);
+    EnterRunning();
+    RunCycle();
+    const auto posted = fake::PostedMessages();
+    ASSERT_EQ(posted.size(), GetParam().clicked ? 3u : 0u);
+    for (const auto& message : posted) EXPECT_EQ(message.lParam, ReadyClickPoint);
+    // The probe is read only when the box is ticked; the board always.
+    EXPECT_EQ(fake::PixelReads(), 64 + (GetParam().ticked ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Probe, AutoReadyTest,
+                         ::testing::Values(AutoReadyCase{"TickedReady", true, Ready, true},
+                                           AutoReadyCase{"TickedOneBitOff", true, 0xA03801, false},
+                                           AutoReadyCase{"TickedOffScreenValue", true,
+                                                         OffScreenColour, false},
+                                           AutoReadyCase{"UntickedReady", false, Ready, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CycleDriverTest, ReadyClickComesBeforeTheBoardIsRead) {
+    PaintBoardWithOneMove();
+    fake::SetPixel(ProbeX, ProbeY, Ready);
+    Bot.autoReady.store(true);
+    EnterRunning();
+    RunCycle();
+    const auto posted = fake::PostedMessages();
+    ASSERT_EQ(posted.size(), 9u);
+    EXPECT_EQ(posted[0].lParam, ReadyClickPoint);
+    EXPECT_EQ(posted[3].lParam, Packed(3));
+}
+
+TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
+    PaintBoardWithoutMove();
+    Bot.autoReady.store(true);
+    EnterRunning();
+    Bot.WindowRect = {2000, 0, 2800, 600};
+    RunCycle();
+    // The board off the screen reads as one colour and may be played; the ready
+    // button is not clicked.
+    for (const auto& message : fake::PostedMessages()) EXPECT_NE(message.lParam, ReadyClickPoint);
+}
+
+TEST_F(CycleDriverTest, StopDuringTheFirstCycleStillPlaysItsMoveAndEndsTheChainNext) {
+    PaintBoardWithOneMove();
+    fake::SetPendingEventsHook([] {
+        if (Bot.running.load() != 0) OnStop();
+    });
+    OnStart();
+    EXPECT_EQ(fake::PostedMessages().size(), 6u) << "the cycle in progress plays its move";
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_FALSE(fake::StartButtonEnabled());
+    EXPECT_FALSE(fake::StopButtonEnabled());
+
+    const int readsBefore = fake::PixelReads();
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::PixelReads(), readsBefore);
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_EQ(fake::ChainEndedPosts(), 1);
+    OnChainEnded();
+    EXPECT_TRUE(fake::StartButtonEnabled());
+    EXPECT_FALSE(fake::StopButtonEnabled());
+}
+
+TEST_F(CycleDriverTest, StartNestedInTheFirstCycleCannotBeginASecondChain) {
+    PaintBoardWithoutMove();
+    int nestedStarts = 0;
+    fake::SetPendingEventsHook([&] {
+        if (Bot.running.load() != 0 && nestedStarts == 0) {
+            ++nestedStarts;
+            OnStop();
+            OnStart();
+        }
+    });
+    OnStart();
+    EXPECT_EQ(nestedStarts, 1);
+    EXPECT_EQ(Bot.running.load(), 0);
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::QueuedThreads(), 0);
+    EXPECT_FALSE(Bot.chainActive.load());
+}
+
+TEST_F(CycleDriverTest, ChainThatCannotStartAThreadLeavesThePanelIdle) {
+    PaintBoardWithoutMove();
+    fake::SetThreadMode(fake::ThreadMode::Failing);
+    OnStart();
+    EXPECT_EQ(Bot.running.load(), 0);
+    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_EQ(fake::ChainEndedPosts(), 1);
+    OnChainEnded();
+    EXPECT_TRUE(fake::StartButtonEnabled());
+    EXPECT_FALSE(fake::StopButtonEnabled());
+}
+
+int cleanupRuns = 0;
+void CountCleanup() {
+    ++cleanupRuns;
+    ReleaseState();
+}
+
+TEST_F(CycleDriverTest, CloseNestedInTheFirstCycleEndsAtOnceAfterTheCleanup) {
+    PaintBoardWithoutMove();
+    cleanupRuns = 0;
+    RegisterExitCleanup(CountCleanup);
+    fake::SetPendingEventsHook([] {
+        if (!fake::ExitCode()) OnWindowClosing();
+    });
+    OnStart();
+    EXPECT_EQ(fake::ExitCode(), 0);
+    EXPECT_EQ(cleanupRuns, 1);
+}
+
+TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
+    PaintBoardWithoutMove();
+    RegisterExitCleanup(ReleaseState);
+    fake::SetThreadMode(fake::ThreadMode::Real);
+    OnStart();
+    // Let the chain run on real worker threads for a while.
+    while (fake::ThreadsStarted() < 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    OnWindowClosing();
+    fake::WaitForThreads();
+    EXPECT_EQ(fake::ExitCode(), 0);
+    // A cycle that ran after the release would have filled the sample lists again.
+    EXPECT_TRUE(Bot.XList.empty());
+    EXPECT_TRUE(Bot.GroupList.empty());
+    EXPECT_FALSE(Bot.chainActive.load());
+}
+
+}  // namespace
