@@ -1,0 +1,67 @@
+// Plays the user's part for the demo: starts the practice game and the helper, ticks
+// the auto-ready box, presses Start, lets the helper play, presses Stop and closes both.
+// Usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG
+// PLAYING_FLAG is a file created once play has begun, so a screenshot can be timed.
+
+#include <cstdio>
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/harness.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr wchar_t GameTitle[] = L"Quelmar角色版";
+constexpr int GameSeed = 1;
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "demo: %s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 4) return Fail("usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG");
+    const int seconds = _wtoi(argv[1]);
+    const std::wstring gameLog = argv[2];
+    const std::wstring playingFlag = argv[3];
+
+    ChildProcess game(L"\"" + BuiltProgram(L"quelmar-practice.exe") + L"\" --at 200 100 --seed " +
+                      std::to_wstring(GameSeed) + L" --log \"" + gameLog + L"\"");
+    if (WaitForProcessWindow(game.Id(), nullptr, GameTitle) == nullptr) {
+        return Fail("the practice game did not show its window");
+    }
+    ChildProcess helper(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\"");
+    const ControlPanel panel = FindControlPanel(helper.Id());
+    if (panel.window == nullptr || panel.start == nullptr) {
+        return Fail("the helper did not show its control window");
+    }
+
+    PressButton(panel.autoReady);
+    if (!WaitUntil([&] { return IsChecked(panel.autoReady); }, 5s)) {
+        return Fail("the auto-ready box could not be ticked");
+    }
+    PressButton(panel.start);
+    if (!WaitUntil([&] { return Enabled(panel.stop); }, 5s)) return Fail("Start did not start");
+    std::ofstream{std::filesystem::path(playingFlag)} << "playing\n";
+    std::printf("demo: playing for %d s\n", seconds);
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+
+    PressButton(panel.stop);
+    if (!WaitUntil([&] { return Enabled(panel.start); }, 5s)) {
+        return Fail("Start did not come back after Stop");
+    }
+    PostMessageW(panel.window, WM_CLOSE, 0, 0);
+    const auto helperExit = helper.WaitForExit(5s);
+    if (!helperExit) return Fail("the helper did not end after its window was closed");
+    std::printf("demo: helper ended with exit code %lu\n", *helperExit);
+
+    PostMessageW(FindProcessWindow(game.Id(), nullptr, GameTitle), WM_CLOSE, 0, 0);
+    game.WaitForExit(5s);
+    return *helperExit == 0 ? 0 : 1;
+}
