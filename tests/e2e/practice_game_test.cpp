@@ -1,0 +1,295 @@
+// The practice game under Wine: it must show each tile's colour where the helper samples
+// it, take the helper's posted clicks at the client points, play by the rules and log it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/harness.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr wchar_t PracticeTitle[] = L"Quelmar角色版";
+constexpr wchar_t PracticeClass[] = L"QuelmarPracticeWindow";
+constexpr int Side = 8;
+constexpr int FirstCellX = 284;
+constexpr int FirstCellY = 112;
+constexpr int Pitch = 48;
+constexpr int ReadyProbeX = 284;
+constexpr int ReadyProbeY = 212;
+constexpr int ReadyClickX = 382;
+constexpr int ReadyClickY = 387;
+constexpr COLORREF ReadyColour = 0xA03800;
+// The helper's odd wParam values for its posted move, press and release.
+constexpr WPARAM MoveWParam = 2;
+constexpr WPARAM DownWParam = 0;
+constexpr WPARAM UpWParam = 1;
+constexpr auto LogTimeout = 5s;
+constexpr auto PaintTimeout = 3s;
+
+using Rows = std::vector<std::string>;
+struct Cell {
+    int row;
+    int column;
+};
+
+// The text of a JSON array field that follows "key":[ on the line, without the brackets.
+std::string ArrayField(const std::string& line, const std::string& key) {
+    const std::string start = "\"" + key + "\":[";
+    const size_t from = line.find(start);
+    if (from == std::string::npos) return {};
+    const size_t open = from + start.size();
+    return line.substr(open, line.find(']', open) - open);
+}
+
+Rows BoardField(const std::string& line) {
+    Rows rows;
+    const std::string text = ArrayField(line, "board");
+    for (size_t quote = text.find('"'); quote != std::string::npos;) {
+        const size_t end = text.find('"', quote + 1);
+        rows.push_back(text.substr(quote + 1, end - quote - 1));
+        quote = text.find('"', end + 1);
+    }
+    return rows;
+}
+
+std::vector<COLORREF> NumbersField(const std::string& line, const std::string& key) {
+    std::vector<COLORREF> numbers;
+    const std::string text = ArrayField(line, key);
+    for (size_t at = 0; at < text.size();) {
+        size_t used = 0;
+        numbers.push_back(static_cast<COLORREF>(std::stoul(text.substr(at), &used)));
+        at += used + 1;
+    }
+    return numbers;
+}
+
+bool CompletesLine(const Rows& rows, Cell a, Cell b) {
+    Rows swapped = rows;
+    std::swap(swapped[a.row][a.column], swapped[b.row][b.column]);
+    const auto at = [&](int r, int c) {
+        return r >= 0 && r < Side && c >= 0 && c < Side ? swapped[r][c] : '?';
+    };
+    for (const Cell cell : {a, b}) {
+        const char kind = at(cell.row, cell.column);
+        for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            int run = 1;
+            for (int k = 1; at(cell.row + dr * k, cell.column + dc * k) == kind; ++k) ++run;
+            for (int k = 1; at(cell.row - dr * k, cell.column - dc * k) == kind; ++k) ++run;
+            if (run >= 3) return true;
+        }
+    }
+    return false;
+}
+
+class PracticeGameTest : public ::testing::Test {
+  protected:
+    void Start(int left, int top, const std::wstring& extra = L"--ready none") {
+        logPath_ = NewScratchFolder() + L"\\game.jsonl";
+        game_ = std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-practice.exe") +
+                                               L"\" --seed 2024 --at " + std::to_wstring(left) +
+                                               L" " + std::to_wstring(top) + L" --log \"" +
+                                               logPath_ + L"\" " + extra);
+        ASSERT_TRUE(game_->Started());
+        window_ = WaitForProcessWindow(game_->Id(), PracticeClass, PracticeTitle);
+        ASSERT_NE(window_, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !Last("\"event\":\"window\"").empty(); }, LogTimeout));
+        palette_ = NumbersField(Last("\"event\":\"start\""), "palette");
+        ASSERT_FALSE(palette_.empty());
+    }
+
+    void TearDown() override {
+        if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (game_) {
+            EXPECT_EQ(game_->WaitForExit(5s), DWORD{0});
+        }
+    }
+
+    // The last log line holding the fragment; empty when none.
+    std::string Last(const std::string& fragment) const {
+        const std::vector<std::string> lines = ReadLines(logPath_);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (line->find(fragment) != std::string::npos) return *line;
+        }
+        return {};
+    }
+
+    int Count(const std::string& fragment) const {
+        int count = 0;
+        for (const std::string& line : ReadLines(logPath_)) {
+            count += line.find(fragment) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The board the game holds: the last board it logged.
+    Rows Board() const {
+        const std::vector<std::string> lines = ReadLines(logPath_);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (line->find("\"board\":[") != std::string::npos) return BoardField(*line);
+        }
+        return {};
+    }
+
+    // Posts the helper's three messages at a client point.
+    void PostClick(int x, int y) const {
+        const LPARAM point = MAKELPARAM(x, y);
+        PostMessageA(window_, WM_MOUSEMOVE, MoveWParam, point);
+        PostMessageA(window_, WM_LBUTTONDOWN, DownWParam, point);
+        PostMessageA(window_, WM_LBUTTONUP, UpWParam, point);
+    }
+    void PostCellClick(Cell cell) const {
+        PostClick(FirstCellX + Pitch * cell.column, FirstCellY + Pitch * cell.row);
+    }
+
+    bool WaitForLog(const std::string& fragment, int count = 1) const {
+        return WaitUntil([&] { return Count(fragment) >= count; }, LogTimeout);
+    }
+
+    // Cells whose sampled screen colour differs from their tile's colour, as text.
+    std::string ColourMismatches(const Rows& rows) const {
+        const RECT outer = OuterRect(window_);
+        HDC screen = GetDC(nullptr);
+        std::string wrong;
+        for (int r = 0; r < Side; ++r) {
+            for (int c = 0; c < Side; ++c) {
+                const COLORREF seen = GetPixel(screen, outer.left + FirstCellX + Pitch * c,
+                                               outer.top + FirstCellY + Pitch * r);
+                const COLORREF expected = palette_.at(rows.at(r).at(c) - '0');
+                if (seen != expected) {
+                    wrong += std::to_string(r) + ',' + std::to_string(c) + ' ';
+                }
+            }
+        }
+        ReleaseDC(nullptr, screen);
+        return wrong;
+    }
+
+    void ExpectScreenShows(const Rows& rows) const {
+        ASSERT_EQ(rows.size(), static_cast<size_t>(Side));
+        WaitUntil([&] { return ColourMismatches(rows).empty(); }, PaintTimeout);
+        EXPECT_EQ(ColourMismatches(rows), "");
+    }
+
+    COLORREF ReadyProbe() const {
+        const RECT outer = OuterRect(window_);
+        HDC screen = GetDC(nullptr);
+        const COLORREF seen = GetPixel(screen, outer.left + ReadyProbeX, outer.top + ReadyProbeY);
+        ReleaseDC(nullptr, screen);
+        return seen;
+    }
+
+    std::wstring logPath_;
+    std::unique_ptr<ChildProcess> game_;
+    HWND window_ = nullptr;
+    std::vector<COLORREF> palette_;
+};
+
+TEST_F(PracticeGameTest, ScreenShowsEachTileWhereTheHelperSamplesAtTheOrigin) {
+    Start(0, 0);
+    ExpectScreenShows(Board());
+}
+
+TEST_F(PracticeGameTest, ScreenShowsEachTileWhereTheHelperSamplesElsewhere) {
+    Start(137, 61);
+    const RECT outer = OuterRect(window_);
+    EXPECT_EQ(outer.left, 137);
+    EXPECT_EQ(outer.top, 61);
+    ExpectScreenShows(Board());
+}
+
+TEST_F(PracticeGameTest, ReadyButtonShowsItsColourAndStartsTheRound) {
+    Start(90, 40, L"--ready first");
+    EXPECT_TRUE(WaitUntil([&] { return ReadyProbe() == ReadyColour; }, PaintTimeout));
+    EXPECT_EQ(ReadyProbe(), ReadyColour);
+
+    PostCellClick({0, 0});  // ignored while the ready button shows
+    ASSERT_TRUE(WaitForLog(R"("event":"ignored","reason":"ready")"));
+    PostClick(ReadyClickX, ReadyClickY);
+    ASSERT_TRUE(WaitForLog(R"("event":"round_start","round":1)"));
+    EXPECT_EQ(Count(R"("event":"ready_click")"), 1);
+    ExpectScreenShows(Board());
+}
+
+TEST_F(PracticeGameTest, PostedClickSelectsTheCellAndIsLoggedAsPosted) {
+    Start(0, 0);
+    PostCellClick({2, 5});
+    ASSERT_TRUE(WaitForLog(R"("event":"select","cell":[2,5])"));
+    EXPECT_GE(Count(R"("msg":"WM_MOUSEMOVE","code":512,"wParam":2,)"), 1);
+    EXPECT_EQ(Count(R"("msg":"WM_LBUTTONDOWN","code":513,"wParam":0,)"), 1);
+    EXPECT_EQ(Count(R"("msg":"WM_LBUTTONUP","code":514,"wParam":1,)"), 1);
+    EXPECT_EQ(Count(R"("source":"posted","cell":[2,5])"), 3);
+    EXPECT_EQ(Count(R"("x":524,"y":208,)"), 3);
+}
+
+TEST_F(PracticeGameTest, NeighbourPairThatCompletesALineSwapsClearsAndScores) {
+    Start(0, 0);
+    const Rows before = Board();
+    Cell from{-1, -1};
+    Cell to{-1, -1};
+    for (int r = 0; r < Side && from.row < 0; ++r) {
+        for (int c = 0; c + 1 < Side; ++c) {
+            if (CompletesLine(before, {r, c}, {r, c + 1})) {
+                from = {r, c};
+                to = {r, c + 1};
+                break;
+            }
+        }
+    }
+    if (from.row < 0) {
+        for (int r = 0; r + 1 < Side && from.row < 0; ++r) {
+            for (int c = 0; c < Side; ++c) {
+                if (CompletesLine(before, {r, c}, {r + 1, c})) {
+                    from = {r, c};
+                    to = {r + 1, c};
+                    break;
+                }
+            }
+        }
+    }
+    ASSERT_GE(from.row, 0) << "a new board always holds a move";
+    PostCellClick(from);
+    PostCellClick(to);
+    ASSERT_TRUE(WaitForLog(R"("event":"move")"));
+    const std::string move = Last(R"("event":"move")");
+    EXPECT_NE(move.find(R"("valid":true)"), std::string::npos) << move;
+    std::string cells = "\"from\":[";
+    cells += std::to_string(from.row) + ',' + std::to_string(from.column) + "],\"to\":[";
+    cells += std::to_string(to.row) + ',' + std::to_string(to.column) + ']';
+    EXPECT_NE(move.find(cells), std::string::npos) << move;
+    EXPECT_EQ(move.find(R"("cleared":0,)"), std::string::npos) << move;
+    EXPECT_EQ(move.find(R"("score":0,)"), std::string::npos) << move;
+    EXPECT_NE(Board(), before);
+    ExpectScreenShows(Board());
+}
+
+TEST_F(PracticeGameTest, NonNeighbourPairOnlyMovesTheSelection) {
+    Start(0, 0);
+    const Rows before = Board();
+    PostCellClick({0, 0});
+    PostCellClick({0, 2});
+    PostCellClick({5, 5});
+    ASSERT_TRUE(WaitForLog(R"("event":"select","cell":[5,5],"previous":[0,2])"));
+    EXPECT_EQ(Count(R"("event":"select","cell":[0,2],"previous":[0,0])"), 1);
+    EXPECT_EQ(Count(R"("event":"move")"), 0);
+    EXPECT_EQ(Board(), before);
+    ExpectScreenShows(before);
+}
+
+TEST_F(PracticeGameTest, MinimisedStartRestoresToItsPlace) {
+    Start(120, 80, L"--ready none --minimised");
+    EXPECT_TRUE(IsIconic(window_));
+    ShowWindow(window_, SW_RESTORE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsIconic(window_); }, LogTimeout));
+    const RECT outer = OuterRect(window_);
+    EXPECT_EQ(outer.left, 120);
+    EXPECT_EQ(outer.top, 80);
+    ExpectScreenShows(Board());
+}
+
+}  // namespace
