@@ -62,6 +62,7 @@ void Refill(Board& board, Rng& rng, int kinds) {
 
 Board Reshuffle(const Board& board, Rng& rng, int kinds) {
     std::vector<std::int8_t> pool;
+    pool.reserve(kCellCount);
     for (int i = 0; i < kCellCount; ++i) pool.push_back(board.At({i / kBoardSize, i % kBoardSize}));
     for (int attempt = 0; attempt < kReshuffleAttempts; ++attempt) {
         Board dealt;

@@ -158,10 +158,15 @@ TEST_F(PlayTest, QuickStartsAndStopsNeverInterleaveTwoClickSequences) {
     ASSERT_TRUE(WaitUntil([&] { return Enabled(panel_.start) && !Enabled(panel_.stop); }, 5s));
     WaitForQuietLog();
 
-    // Posted messages come in triples of move, press and release at one point.
+    // The helper's messages come in triples of move, press and release at one point.
+    // They are told from the pointer's real moves by their wParam (a real move carries
+    // 0, the helper's move 2), not by the queue they came from, which Wine does not
+    // always report faithfully.
     std::vector<std::string> posted;
     for (const std::string& line : Events("mouse")) {
-        if (Has(line, "\"source\":\"posted\"")) posted.push_back(line);
+        if (!Has(line, "\"msg\":\"WM_MOUSEMOVE\",\"code\":512,\"wParam\":0,")) {
+            posted.push_back(line);
+        }
     }
     ASSERT_FALSE(posted.empty());
     ASSERT_EQ(posted.size() % 3, 0u);
