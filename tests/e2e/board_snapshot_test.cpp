@@ -239,7 +239,15 @@ TEST(ScreenSnapshotTest, ScreenCornersReadLikeGetPixel) {
     const std::vector<std::int32_t> xs = {0, width - 1, 0, width - 1, width, -1};
     const std::vector<std::int32_t> ys = {0, 0, height - 1, height - 1, height, -1};
     std::vector<ColourValue> snapshot(xs.size());
-    ReadScreenPixels(screen.Get(), xs, ys, snapshot);
+    // Windows of earlier tests may still be going away; compare once the screen is still.
+    const auto cornersAgree = [&] {
+        ReadScreenPixels(screen.Get(), xs, ys, snapshot);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            if (snapshot[i] != GetPixel(screen.Hdc(), xs[i], ys[i])) return false;
+        }
+        return true;
+    };
+    WaitUntil(cornersAgree, 3s, 50ms);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         EXPECT_EQ(snapshot[i], GetPixel(screen.Hdc(), xs[i], ys[i])) << xs[i] << ", " << ys[i];
     }
