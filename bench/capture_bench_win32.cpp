@@ -11,6 +11,8 @@
 
 #include "board/capture.h"
 #include "desktop/desktop.h"
+#include "e2e/harness.h"
+#include "e2e/screen_dc.h"
 
 namespace {
 
@@ -57,42 +59,6 @@ LRESULT CALLBACK BoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-class BoardWindow {
-  public:
-    BoardWindow() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = BoardProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = WindowClass;
-        RegisterClassW(&windowClass);
-        window_ = CreateWindowExW(WS_EX_TOPMOST, WindowClass, L"capture bench",
-                                  WS_POPUP | WS_VISIBLE, 0, 0, WindowWidth, WindowHeight, nullptr,
-                                  nullptr, windowClass.hInstance, nullptr);
-    }
-    ~BoardWindow() {
-        if (window_ != nullptr) DestroyWindow(window_);
-        UnregisterClassW(WindowClass, GetModuleHandleW(nullptr));
-    }
-    BoardWindow(const BoardWindow&) = delete;
-    BoardWindow& operator=(const BoardWindow&) = delete;
-    HWND Get() const { return window_; }
-
-  private:
-    HWND window_ = nullptr;
-};
-
-class ScreenDc {
-  public:
-    ScreenDc() : dc_(GetScreenDc()) {}
-    ~ScreenDc() { ReleaseScreenDc(dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    DeviceContext Get() const { return dc_; }
-
-  private:
-    DeviceContext dc_;
-};
-
 void PumpMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
@@ -128,8 +94,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-    BoardWindow board;
-    ScreenDc screen;
+    const e2e::PopupWindow board(WindowClass, BoardProc, 0, 0, WindowWidth, WindowHeight);
+    const e2e::ScreenDc screen;
     if (board.Get() == nullptr || !WaitForBoard(screen.Get())) {
         std::fprintf(stderr, "capture bench: the board window did not show\n");
         return 2;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "desktop/desktop.h"
 #include "e2e/harness.h"
+#include "e2e/screen_dc.h"
 
 namespace {
 
@@ -57,42 +59,6 @@ LRESULT CALLBACK BoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 // A frameless topmost window showing the pattern, so its outer and client corners agree.
-class BoardWindow {
-  public:
-    BoardWindow(int left, int top) {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = BoardProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = BoardClass;
-        RegisterClassW(&windowClass);
-        window_ = CreateWindowExW(WS_EX_TOPMOST, BoardClass, L"snapshot board",
-                                  WS_POPUP | WS_VISIBLE, left, top, BoardWidth, BoardHeight,
-                                  nullptr, nullptr, windowClass.hInstance, nullptr);
-    }
-    ~BoardWindow() {
-        if (window_ != nullptr) DestroyWindow(window_);
-        UnregisterClassW(BoardClass, GetModuleHandleW(nullptr));
-    }
-    BoardWindow(const BoardWindow&) = delete;
-    BoardWindow& operator=(const BoardWindow&) = delete;
-    HWND Get() const { return window_; }
-
-  private:
-    HWND window_ = nullptr;
-};
-
-class ScreenDc {
-  public:
-    ScreenDc() : dc_(GetScreenDc()) {}
-    ~ScreenDc() { ReleaseScreenDc(dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    DeviceContext Get() const { return dc_; }
-    HDC Hdc() const { return reinterpret_cast<HDC>(dc_); }
-
-  private:
-    DeviceContext dc_;
-};
 
 struct Points {
     std::vector<std::int32_t> xs;
@@ -127,7 +93,8 @@ std::string PlacementName(const ::testing::TestParamInfo<Placement>& info) {
 class BoardSnapshotTest : public ::testing::TestWithParam<Placement> {
   protected:
     void SetUp() override {
-        board_ = std::make_unique<BoardWindow>(GetParam().left, GetParam().top);
+        board_ = std::make_unique<PopupWindow>(BoardClass, BoardProc, GetParam().left,
+                                               GetParam().top, BoardWidth, BoardHeight);
         ASSERT_NE(board_->Get(), nullptr);
         const RECT outer = OuterRect(board_->Get());
         ASSERT_EQ(outer.left, GetParam().left);
@@ -190,7 +157,7 @@ class BoardSnapshotTest : public ::testing::TestWithParam<Placement> {
     }
 
     ScreenDc screen_;
-    std::unique_ptr<BoardWindow> board_;
+    std::unique_ptr<PopupWindow> board_;
 };
 
 TEST_P(BoardSnapshotTest, SnapshotOfTheSamplePointsEqualsSingleReads) {

@@ -160,6 +160,23 @@ ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout) {
     return panel;
 }
 
+PopupWindow::PopupWindow(const wchar_t* className, WNDPROC procedure, int left, int top, int width,
+                         int height)
+    : className_(className) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(WS_EX_TOPMOST, className, className, WS_POPUP | WS_VISIBLE, left, top,
+                              width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+PopupWindow::~PopupWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    UnregisterClassW(className_.c_str(), GetModuleHandleW(nullptr));
+}
+
 std::vector<std::string> ReadLines(const std::wstring& path) {
     std::vector<std::string> lines;
     std::ifstream file{std::filesystem::path(path)};

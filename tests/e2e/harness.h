@@ -73,6 +73,22 @@ struct ControlPanel {
 };
 ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout = 10s);
 
+// A borderless topmost window of its own class, painted by procedure, destroyed with
+// this object. For tests and benchmarks that need known pixels on the screen.
+class PopupWindow {
+  public:
+    PopupWindow(const wchar_t* className, WNDPROC procedure, int left, int top, int width,
+                int height);
+    ~PopupWindow();
+    PopupWindow(const PopupWindow&) = delete;
+    PopupWindow& operator=(const PopupWindow&) = delete;
+    HWND Get() const { return window_; }
+
+  private:
+    std::wstring className_;
+    HWND window_ = nullptr;
+};
+
 // Lines of a text file, empty when it does not exist.
 std::vector<std::string> ReadLines(const std::wstring& path);
 

@@ -1,0 +1,222 @@
+// Times the built helper from outside, as a user would see it, under Wine:
+//  - moves per minute against the practice game without animation, beside the limit the
+//    click pauses alone allow, and the helper's thread count sampled over a long run;
+//  - CPU time per second of wall time on a board without a move (a plain window showing
+//    64 distinct colours), where the helper cycles without ever pausing to click.
+// Durations in seconds come from QUELMAR_BENCH_PLAY_SECONDS (30),
+// QUELMAR_BENCH_THREAD_SECONDS (300) and QUELMAR_BENCH_IDLE_SECONDS (10).
+// Figures only; it fails only when a run could not be set up or played wrongly.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "e2e/harness.h"
+#include "game_log.h"
+#include "process_probe_win32.h"
+#include "session_cpu_win32.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr wchar_t GameTitle[] = L"Quelmar角色版";
+constexpr wchar_t HelperProgram[] = L"quelmar-autoplay.exe";
+constexpr int GameSeed = 1;
+constexpr int DefaultPlaySeconds = 30;
+constexpr int DefaultThreadSeconds = 300;
+constexpr int DefaultIdleSeconds = 10;
+constexpr DWORD ThreadSampleMs = 5000;
+constexpr DWORD SampleLateMs = 500;
+// A move on a fresh thread sleeps 42 + 18 + 35 + 11 ms in its two clicks.
+constexpr double MovePauseMs = 42 + 18 + 35 + 11;
+constexpr double MsPerMinute = 60000;
+constexpr DWORD SettleMs = 1000;  // lets Start's first cycles pass before measuring
+// Where the helper samples cell (row, column) once it has put the game at (0, 0).
+constexpr int CellOriginX = 284;
+constexpr int CellOriginY = 112;
+constexpr int CellPitch = 48;
+constexpr int BoardSide = 8;
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "play bench: %s\n", what);
+    return 1;
+}
+
+int EnvSeconds(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    const int seconds = value != nullptr ? std::atoi(value) : 0;
+    return seconds > 0 ? seconds : fallback;
+}
+
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+// The helper started and playing; Stop and close on the way out.
+class PlayingHelper {
+  public:
+    PlayingHelper() : process_(Quoted(BuiltProgram(HelperProgram))) {
+        panel_ = FindControlPanel(process_.Id());
+        if (panel_.start == nullptr || panel_.stop == nullptr) return;
+        PressButton(panel_.start);
+        playing_ = WaitUntil([&] { return Enabled(panel_.stop); }, 5s);
+    }
+    ~PlayingHelper() {
+        if (panel_.window == nullptr) return;
+        if (playing_) {
+            PressButton(panel_.stop);
+            WaitUntil([&] { return Enabled(panel_.start); }, 5s);
+        }
+        PostMessageW(panel_.window, WM_CLOSE, 0, 0);
+        process_.WaitForExit(5s);
+    }
+    PlayingHelper(const PlayingHelper&) = delete;
+    PlayingHelper& operator=(const PlayingHelper&) = delete;
+
+    bool Playing() const { return playing_; }
+    DWORD Id() const { return process_.Id(); }
+
+  private:
+    ChildProcess process_;
+    ControlPanel panel_;
+    bool playing_ = false;
+};
+
+// A program's window that is closed, not killed, on the way out, so its log is complete.
+class WindowedProgram {
+  public:
+    explicit WindowedProgram(const std::wstring& commandLine) : process_(commandLine) {
+        window_ = WaitForProcessWindow(process_.Id(), nullptr, GameTitle);
+    }
+    ~WindowedProgram() {
+        if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+        process_.WaitForExit(5s);
+    }
+    WindowedProgram(const WindowedProgram&) = delete;
+    WindowedProgram& operator=(const WindowedProgram&) = delete;
+    HWND Window() const { return window_; }
+
+  private:
+    ChildProcess process_;
+    HWND window_ = nullptr;
+};
+
+struct ThreadSamples {
+    std::vector<int> counts;
+    void Take(DWORD processId) {
+        if (const auto count = bench::ThreadCount(processId)) counts.push_back(*count);
+    }
+    void Print(int seconds) const {
+        if (counts.empty()) {
+            std::printf("helper thread count: no snapshot could be taken\n");
+            return;
+        }
+        const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
+        std::printf("helper thread count over %d s, %zu samples every %lu s: min %d max %d\n",
+                    seconds, counts.size(), ThreadSampleMs / 1000, *low, *high);
+        std::printf("  samples:");
+        for (int count : counts) std::printf(" %d", count);
+        std::printf("\n");
+        std::printf("thread count first/last: %d/%d\n", counts.front(), counts.back());
+    }
+};
+
+int MeasurePlay(int playSeconds, int threadSeconds) {
+    const std::wstring log = NewScratchFolder() + L"\\game.jsonl";
+    WindowedProgram game(Quoted(BuiltProgram(L"quelmar-practice.exe")) + L" --seed " +
+                         std::to_wstring(GameSeed) + L" --ready none --animation-ms 0 --log " +
+                         Quoted(log));
+    if (game.Window() == nullptr) return Fail("the practice game did not show its window");
+    PlayingHelper helper;
+    if (!helper.Playing()) return Fail("the helper did not start playing the practice game");
+    Sleep(SettleMs);
+
+    const ULONGLONG start = GetTickCount64();
+    const ULONGLONG playEnd = start + static_cast<ULONGLONG>(playSeconds) * 1000;
+    const ULONGLONG threadEnd = start + static_cast<ULONGLONG>(threadSeconds) * 1000;
+    const ULONGLONG end = std::max(playEnd, threadEnd);
+    const bench::SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram));
+    ThreadSamples threads;
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        // Sleep ends a little late; the sample due at the end still counts.
+        if (now <= threadEnd + SampleLateMs) threads.Take(helper.Id());
+        if (now >= end) break;
+        Sleep(static_cast<DWORD>(std::min<ULONGLONG>(ThreadSampleMs, end - now)));
+    }
+    cpu.Print("while playing, over " + std::to_string((end - start) / 1000) + " s");
+
+    const MoveCounts moves = CountMoves(ReadLines(log), start, playEnd);
+    const double perMinute = moves.all * MsPerMinute / (static_cast<double>(playSeconds) * 1000);
+    const double limit = MsPerMinute / MovePauseMs;
+    std::printf("moves in %d s against the practice game without animation: %d (%d valid)\n",
+                playSeconds, moves.all, moves.valid);
+    std::printf("moves per minute: %.0f; click-pause limit: %.0f per minute\n", perMinute, limit);
+    std::printf("moves per minute / pause limit ratio: %.3f\n", perMinute / limit);
+    threads.Print(threadSeconds);
+    if (moves.all == 0) return Fail("the helper played no move");
+    if (moves.valid != moves.all) return Fail("the helper played invalid moves");
+    return 0;
+}
+
+class ScreenDc {
+  public:
+    ScreenDc() : dc_(GetDC(nullptr)) {}
+    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HDC dc_;
+};
+
+// The 64 sample points show 64 different colours, so there is nothing to play.
+bool BoardWithoutMoveShown() {
+    const ScreenDc screen;
+    std::vector<COLORREF> colours;
+    for (int cell = 0; cell < BoardSide * BoardSide; ++cell) {
+        colours.push_back(GetPixel(screen.Get(), CellOriginX + CellPitch * (cell % BoardSide),
+                                   CellOriginY + CellPitch * (cell / BoardSide)));
+    }
+    std::sort(colours.begin(), colours.end());
+    return std::adjacent_find(colours.begin(), colours.end()) == colours.end();
+}
+
+int MeasureWithoutMove(int idleSeconds) {
+    WindowedProgram board(Quoted(BuiltProgram(L"e2e-test-window.exe")) + L" --board distinct");
+    if (board.Window() == nullptr) return Fail("the test window did not show");
+    PlayingHelper helper;
+    if (!helper.Playing()) return Fail("the helper did not start on the test window");
+    const auto atOrigin = [&] {
+        const RECT outer = OuterRect(board.Window());
+        return outer.left == 0 && outer.top == 0 && BoardWithoutMoveShown();
+    };
+    if (!WaitUntil(atOrigin, 5s)) return Fail("the board without a move was not shown at (0, 0)");
+    Sleep(SettleMs);
+
+    const bench::SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram));
+    ThreadSamples threads;
+    threads.Take(helper.Id());
+    Sleep(static_cast<DWORD>(idleSeconds) * 1000);
+    threads.Take(helper.Id());
+    cpu.Print("on a board without a move, over " + std::to_string(idleSeconds) + " s");
+    std::printf("helper thread count on a board without a move first/last: %d/%d\n",
+                threads.counts.empty() ? -1 : threads.counts.front(),
+                threads.counts.empty() ? -1 : threads.counts.back());
+    return 0;
+}
+
+}  // namespace
+
+int wmain() {
+    const int playSeconds = EnvSeconds("QUELMAR_BENCH_PLAY_SECONDS", DefaultPlaySeconds);
+    const int threadSeconds = EnvSeconds("QUELMAR_BENCH_THREAD_SECONDS", DefaultThreadSeconds);
+    const int idleSeconds = EnvSeconds("QUELMAR_BENCH_IDLE_SECONDS", DefaultIdleSeconds);
+
+    const int withoutMove = MeasureWithoutMove(idleSeconds);
+    std::fflush(stdout);
+    const int play = MeasurePlay(playSeconds, threadSeconds);
+    return withoutMove != 0 ? withoutMove : play;
+}
