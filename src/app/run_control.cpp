@@ -48,9 +48,10 @@ bool WaitForWorkerCycle() {
 void OnWindowCreated() { OpenWebAddress(ProfilePageAddress); }
 
 void OnStart() {
-    // One chain at a time: a Start while the previous chain still runs does nothing.
-    if (Bot.chainActive.load()) return;
     ProcessPendingEvents();
+    // One chain at a time: a Start while a chain runs does nothing. Checked after the
+    // events above, which may have run a Start of their own.
+    if (Bot.chainActive.load()) return;
     ReplaceScreenDc();
     Bot.gameWindow = FindWindowByTitle(GameWindowTitle);
     if (Bot.gameWindow == nullptr) return;

@@ -177,6 +177,21 @@ TEST_F(CycleDriverTest, StartNestedInTheFirstCycleCannotBeginASecondChain) {
     EXPECT_FALSE(Bot.chainActive.load());
 }
 
+TEST_F(CycleDriverTest, SecondStartWaitingInTheQueueCannotBeginASecondChain) {
+    PaintBoardWithoutMove();
+    bool nested = false;
+    fake::SetPendingEventsHook([&] {
+        // A second click on Start, already queued when the first is handled.
+        if (!nested) {
+            nested = true;
+            OnStart();
+        }
+    });
+    OnStart();
+    EXPECT_EQ(fake::ThreadsStarted(), 1) << "two chains were started";
+    EXPECT_EQ(fake::ScreenDcsReleased(), 0) << "the running chain's device context was released";
+}
+
 TEST_F(CycleDriverTest, ChainThatCannotStartAThreadLeavesThePanelIdle) {
     PaintBoardWithoutMove();
     fake::SetThreadMode(fake::ThreadMode::Failing);
