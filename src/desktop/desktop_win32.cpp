@@ -8,6 +8,9 @@
 
 namespace {
 
+// How long a move waits for the moved window to repaint.
+constexpr UINT RepaintWaitMs = 500;
+
 HWND controlWindow = nullptr;
 HWND startButton = nullptr;
 HWND stopButton = nullptr;
@@ -70,9 +73,10 @@ WindowRect ReadWindowRect(WindowHandle window) {
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
     MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
-    // The game paints on its own thread; wait for that paint so that the first board
-    // read after the move sees the window where it now stands.
-    UpdateWindow(ToHwnd(window));
+    // The game paints on its own thread; have it paint now, as UpdateWindow would, so
+    // that the first board read after the move sees the window where it stands. The
+    // wait is bounded, so a hung game cannot hang the control window.
+    SendMessageTimeoutW(ToHwnd(window), WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, RepaintWaitMs, nullptr);
 }
 
 ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y) {
