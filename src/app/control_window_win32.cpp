@@ -87,6 +87,13 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         case ChainEndedMessage:
             OnChainEnded();
             return 0;
+        case WM_GETMINMAXINFO: {
+            // The panel is smaller than the least width some system fonts allow a
+            // captioned window (seen under Chinese settings); keep its own size.
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {ControlWindowWidth, ControlWindowHeight};
+            return 0;
+        }
         case WM_DESTROY:
             OnWindowClosing();
             return 0;
