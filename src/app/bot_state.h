@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/cell_number.h"
 #include "app/text_values.h"
 #include "desktop/desktop.h"
 

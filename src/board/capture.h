@@ -4,8 +4,6 @@
 #include "app/bot_state.h"
 
 inline constexpr std::int32_t CellPitch = 48;
-inline constexpr int BoardSide = 8;
-inline constexpr int CellCount = BoardSide * BoardSide;
 
 // Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList.
 void CaptureBoard();

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-inline constexpr std::int32_t BoardSide = 8;
-inline constexpr std::int32_t CellCount = BoardSide * BoardSide;
+#include "app/cell_number.h"
 
 // What to add to a cell number to reach the cell next to it; only the guards of a search
 // keep a sideways step inside its row.
@@ -12,11 +11,6 @@ inline constexpr std::int32_t StepUp = -BoardSide;
 inline constexpr std::int32_t StepDown = BoardSide;
 inline constexpr std::int32_t StepLeft = -1;
 inline constexpr std::int32_t StepRight = 1;
-
-// Cell numbers run 1..64, row by row from the top-left.
-constexpr bool IsCell(std::int32_t n) { return n >= 1 && n <= CellCount; }
-constexpr std::int32_t RowOf(std::int32_t n) { return (n - 1) / BoardSide + 1; }
-constexpr std::int32_t ColumnOf(std::int32_t n) { return (n - 1) % BoardSide + 1; }
 
 // Up, down, left or right of each other; n - 1 and n + 1 only count within one row.
 constexpr bool AreNeighbours(std::int32_t a, std::int32_t b) {
