@@ -44,6 +44,17 @@ class PlayTest : public ::testing::Test {
         ASSERT_NE(panel_.start, nullptr);
     }
 
+    // The game, the helper, and Start pressed.
+    void StartPlaying(const std::wstring& gameArguments) {
+        ASSERT_NO_FATAL_FAILURE(StartGame(gameArguments));
+        ASSERT_NO_FATAL_FAILURE(StartHelper());
+        ASSERT_NO_FATAL_FAILURE(PressStart());
+    }
+
+    bool WaitForMoves(std::size_t count) {
+        return WaitUntil([&] { return Events("move").size() >= count; }, 10s);
+    }
+
     void TickAutoReady() {
         PressButton(panel_.autoReady);
         ASSERT_TRUE(WaitUntil([&] { return IsChecked(panel_.autoReady); }, 5s));
@@ -88,9 +99,7 @@ class PlayTest : public ::testing::Test {
 };
 
 TEST_F(PlayTest, PlaysValidMovesWithoutStallingForAMinute) {
-    StartGame(L"--at 200 100 --ready none");
-    StartHelper();
-    PressStart();
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--at 200 100 --ready none"));
     EXPECT_TRUE(WaitUntil(
         [&] {
             const RECT placed = OuterRect(gameWindow_);
@@ -115,9 +124,7 @@ TEST_F(PlayTest, PlaysValidMovesWithoutStallingForAMinute) {
 }
 
 TEST_F(PlayTest, ReadyButtonIsClickedOnlyWhenTheBoxIsTicked) {
-    StartGame(L"--at 0 0 --ready first");
-    StartHelper();
-    PressStart();
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--at 0 0 --ready first"));
     Sleep(2000);
     EXPECT_TRUE(Events("ready_click").empty());
     EXPECT_TRUE(Events("move").empty()) << "the board is hidden behind the ready button";
@@ -129,10 +136,8 @@ TEST_F(PlayTest, ReadyButtonIsClickedOnlyWhenTheBoxIsTicked) {
 }
 
 TEST_F(PlayTest, StopLetsAtMostOneMoreMoveArrive) {
-    StartGame(L"--ready none");
-    StartHelper();
-    PressStart();
-    ASSERT_TRUE(WaitUntil([&] { return Events("move").size() >= 5; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--ready none"));
+    ASSERT_TRUE(WaitForMoves(5));
     const std::size_t movesAtStop = Events("move").size();
     PressStopAndWait();
     WaitForQuietLog();
@@ -181,19 +186,15 @@ TEST_F(PlayTest, QuickStartsAndStopsNeverInterleaveTwoClickSequences) {
 }
 
 TEST_F(PlayTest, ClosingWhilePlayingEndsWithinASecondWithCodeZero) {
-    StartGame(L"--ready none");
-    StartHelper();
-    PressStart();
-    ASSERT_TRUE(WaitUntil([&] { return Events("move").size() >= 3; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--ready none"));
+    ASSERT_TRUE(WaitForMoves(3));
     PostMessageW(panel_.window, WM_CLOSE, 0, 0);
     EXPECT_EQ(helper_->WaitForExit(1s), std::optional<DWORD>(0));
 }
 
 TEST_F(PlayTest, GameClosedWhilePlayingLeavesStopAndCloseWorking) {
-    StartGame(L"--ready none");
-    StartHelper();
-    PressStart();
-    ASSERT_TRUE(WaitUntil([&] { return Events("move").size() >= 3; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--ready none"));
+    ASSERT_TRUE(WaitForMoves(3));
     PostMessageW(gameWindow_, WM_CLOSE, 0, 0);
     ASSERT_TRUE(game_->WaitForExit(5s).has_value());
     Sleep(500);
@@ -204,10 +205,8 @@ TEST_F(PlayTest, GameClosedWhilePlayingLeavesStopAndCloseWorking) {
 }
 
 TEST_F(PlayTest, MinimisedGameIsRestoredMovedAndPlayed) {
-    StartGame(L"--at 200 100 --minimised --ready none");
-    StartHelper();
-    PressStart();
-    EXPECT_TRUE(WaitUntil([&] { return Events("move").size() >= 5; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--at 200 100 --minimised --ready none"));
+    EXPECT_TRUE(WaitForMoves(5));
     PressStopAndWait();
     EXPECT_FALSE(IsIconic(gameWindow_));
     for (const std::string& move : Events("move")) EXPECT_TRUE(Has(move, "\"valid\":true")) << move;
