@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gdi_win32.h"
+#include "desktop/gdi_owners_win32.h"
 #include "palette.h"
 
 namespace practice {

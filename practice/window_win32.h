@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "gdi_win32.h"
+#include "desktop/gdi_owners_win32.h"
 #include "layout.h"
 #include "options.h"
 #include "painter_win32.h"

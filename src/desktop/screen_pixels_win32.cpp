@@ -6,23 +6,9 @@
 #include <optional>
 
 #include "desktop/desktop.h"
+#include "desktop/gdi_owners_win32.h"
 
 namespace {
-
-// Owners of the GDI objects behind the screen copy; each is given back on every path.
-class MemoryDc {
-  public:
-    explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-    ~MemoryDc() {
-        if (dc_ != nullptr) DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HDC dc_;
-};
 
 class DibSection {
   public:
@@ -49,23 +35,6 @@ class DibSection {
   private:
     HBITMAP bitmap_ = nullptr;
     const std::uint32_t* pixels_ = nullptr;
-};
-
-// Keeps an object selected for a scope and puts the previous one back before the
-// owners above delete anything (a selected bitmap cannot be deleted).
-class Selection {
-  public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~Selection() {
-        if (Selected()) SelectObject(dc_, previous_);
-    }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-    bool Selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
-
-  private:
-    HDC dc_;
-    HGDIOBJ previous_;
 };
 
 // A rectangle of screen pixels, right and bottom excluded.
@@ -167,7 +136,7 @@ class SnapshotBuffer {
     // Declared in the order of making; destroyed in reverse, selection first.
     std::optional<MemoryDc> memory_;
     std::optional<DibSection> dib_;
-    std::optional<Selection> selection_;
+    std::optional<SelectScope> selection_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
 };

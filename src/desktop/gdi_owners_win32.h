@@ -1,11 +1,10 @@
 #pragma once
-// Owners for the GDI objects and device contexts the practice window uses.
+// Owners of GDI objects, device contexts and selections: each is given back on every
+// path, in the reverse order of making.
 
 #include <windows.h>
 
 #include <utility>
-
-namespace practice {
 
 // A GDI object (brush, font, bitmap) deleted when the owner goes.
 template <typename Handle>
@@ -58,19 +57,19 @@ class MemoryDc {
     HDC dc_;
 };
 
-// Selects an object into a DC and puts the previous one back.
+// Selects an object into a DC and puts the previous one back (a selected bitmap cannot
+// be deleted, so this must end before the object's owner does).
 class SelectScope {
   public:
     SelectScope(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
     ~SelectScope() {
-        if (previous_) SelectObject(dc_, previous_);
+        if (Selected()) SelectObject(dc_, previous_);
     }
     SelectScope(const SelectScope&) = delete;
     SelectScope& operator=(const SelectScope&) = delete;
+    bool Selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
 
   private:
     HDC dc_;
     HGDIOBJ previous_;
 };
-
-}  // namespace practice
