@@ -65,6 +65,7 @@ void OnStart() {
     // Measured after the move, so that every sample point describes where the board
     // stands while it is played.
     Bot.WindowRect = ReadWindowRect(Bot.gameWindow);
+    MeasureWindowScale(Bot.gameWindow);
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();
     Bot.chainActive.store(true);

@@ -43,6 +43,11 @@ WindowRect ReadWindowRect(WindowHandle window);
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
 
+// Learns how the screen shows the window: sample points are given in the window's own
+// units, which a display scale may stretch into more screen pixels. Every later pixel
+// read maps its points by what was learnt here. Called at every Start.
+void MeasureWindowScale(WindowHandle window);
+
 // One screen pixel; OffScreenColour for a point off the screen.
 ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y);
 

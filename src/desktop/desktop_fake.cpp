@@ -130,6 +130,9 @@ void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std:
     }
 }
 
+// The fake screen is never scaled: a window's units are screen pixels.
+void MeasureWindowScale(WindowHandle) {}
+
 ColourValue ReadScreenPixel(DeviceContext, std::int32_t x, std::int32_t y) {
     Lock lock(desktopMutex);
     return PixelAt(x, y);
