@@ -1,6 +1,7 @@
 #pragma once
 // The one process-wide state record and its three operations.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,9 @@ using TokenList = TextList;
 using XList = std::vector<std::int32_t>;
 using YList = std::vector<std::int32_t>;
 using ColourList = std::vector<ColourValue>;
+// How many recent moves the rest check learns the game's animation from.
+inline constexpr std::size_t RememberedMoves = 8;
+using FrameHoldList = std::array<std::int64_t, RememberedMoves>;
 
 // Cell 1's sample point lies this far from the game window's outer top-left corner.
 inline constexpr std::int32_t OriginOffsetX = 284;
@@ -45,6 +49,17 @@ struct BotState {
     std::int32_t candidateIndex = 0;
     std::int32_t candidateCell = 0;
     std::int32_t anchorCell = 0;
+
+    // What the screen has shown of the board, so that only a board at rest is played
+    // (board/rest.h). Used by one cycle at a time, like the fields above.
+    ::ColourList ColourList;  // the picture shown since shownSinceMs; empty: none yet
+    std::int64_t shownSinceMs = 0;
+    bool moveAwaitingAnswer = false;  // the picture shown is the one the last move was played on
+    std::int64_t movePlayedMs = 0;
+    ::FrameHoldList FrameHoldList{};  // longest frame hold of each recent move, ms
+    std::int32_t frameHoldSlot = 0;   // the entry of the move in progress
+    // Whether the last look found the board where Start measured it and on the screen.
+    bool gameInView = false;
 
     // Flags shared between the user-interface thread and the cycle's thread.
     // The auto-ready box's ticked state, kept by the user-interface thread so that a

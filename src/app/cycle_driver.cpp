@@ -1,7 +1,9 @@
 #include "app/cycle_driver.h"
 
 #include "app/bot_state.h"
+#include "board/board_view.h"
 #include "board/capture.h"
+#include "board/rest.h"
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/find_move.h"
@@ -27,6 +29,30 @@ void EndChain() {
     PostChainEnded();
 }
 
+// Whatever the screen showed while the game was out of view may linger until the game
+// repaints; asking it to repaint now, and counting rest only from here, keeps a covering
+// window's picture from being played.
+void ComeBackIntoView() {
+    RepaintWindow(Bot.gameWindow);
+    RestartRest(SteadyMilliseconds());
+    Bot.gameInView = true;
+}
+
+// Reads the board and plays a move only on a board at rest that is still in view after
+// the capture: a window may have covered it meanwhile.
+void PlayBoardAtRest() {
+    ResetCycle();
+    CaptureBoard();
+    ProcessPendingEvents();
+    if (!BoardAtRest(SteadyMilliseconds())) return;
+    if (LookAtGame() != GameView::InView) {
+        Bot.gameInView = false;
+        return;
+    }
+    if (FindMove()) NoteMovePlayed(SteadyMilliseconds());
+    ProcessPendingEvents();
+}
+
 }  // namespace
 
 void RunCycle() {
@@ -38,12 +64,22 @@ void RunCycle() {
         EndChain();
         return;
     }
-    if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
-    ResetCycle();
-    CaptureBoard();
-    ProcessPendingEvents();
-    FindMove();
-    ProcessPendingEvents();
+    switch (LookAtGame()) {
+        case GameView::Gone:
+            // Nothing is left to play: the panel goes back to idle.
+            Bot.running.store(0);
+            Bot.cycleActive.store(false);
+            EndChain();
+            return;
+        case GameView::OutOfView:
+            Bot.gameInView = false;
+            break;
+        case GameView::InView:
+            if (!Bot.gameInView) ComeBackIntoView();
+            if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
+            PlayBoardAtRest();
+            break;
+    }
     Bot.cycleActive.store(false);
 
     if (!StartDetachedThread(RunCycle)) {

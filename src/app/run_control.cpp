@@ -5,6 +5,8 @@
 
 #include "app/bot_state.h"
 #include "app/cycle_driver.h"
+#include "app/panel_placement.h"
+#include "board/rest.h"
 #include "desktop/desktop.h"
 
 namespace {
@@ -66,6 +68,10 @@ void OnStart() {
     // stands while it is played.
     Bot.WindowRect = ReadWindowRect(Bot.gameWindow);
     MeasureWindowScale(Bot.gameWindow);
+    KeepPanelBesideGame();
+    // The move has repainted the game: the board is in view and must come to rest.
+    BeginRestTracking(SteadyMilliseconds());
+    Bot.gameInView = true;
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();
     Bot.chainActive.store(true);

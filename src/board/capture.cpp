@@ -3,6 +3,7 @@
 #include <span>
 
 #include "board/grouping.h"
+#include "board/rest.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void CaptureBoard() {
     const std::span<const std::int32_t> xs(Bot.XList);
     const std::span<const std::int32_t> ys(Bot.YList);
     ReadScreenPixels(Bot.screenDc, xs.last(CellCount), ys.last(CellCount), colours);
+    NoteBoardPicture(colours, SteadyMilliseconds());
     BuildGroups(colours);
     ProcessPendingEvents();
 }

@@ -5,5 +5,6 @@
 
 inline constexpr std::int32_t CellPitch = 48;
 
-// Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList.
+// Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList, and notes the
+// picture for the rest check.
 void CaptureBoard();

@@ -35,13 +35,20 @@ void ReleaseScreenDc(DeviceContext dc);
 // of any class; null when there is none.
 WindowHandle FindWindowByTitle(const char* utf8Title);
 
+bool WindowExists(WindowHandle window);     // false once the window has been destroyed
 bool IsWindowVisible(WindowHandle window);  // a minimised window counts as visible
-void RestoreWindow(WindowHandle window);    // from minimised or maximised
+bool IsWindowMinimised(WindowHandle window);
+void RestoreWindow(WindowHandle window);  // from minimised or maximised
 void RaiseWindow(WindowHandle window);
 WindowRect ReadWindowRect(WindowHandle window);
 // Places the window's outer rectangle and returns once the window has repainted there.
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
+// Has the window repaint now; returns once it has, or after a bounded wait for a window
+// that does not answer.
+void RepaintWindow(WindowHandle window);
+// The top-level window that the screen shows at a point; null where there is none.
+WindowHandle TopLevelWindowAt(std::int32_t x, std::int32_t y);
 
 // Learns how the screen shows the window: sample points are given in the window's own
 // units, which a display scale may stretch into more screen pixels. Every later pixel
@@ -68,6 +75,12 @@ void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_
 // as soon as none is left, never waiting. A thread without windows finds nothing.
 void ProcessPendingEvents();
 
+// The control window's outer rectangle, and moving it without changing its size.
+WindowRect ReadControlWindowRect();
+void MoveControlWindow(std::int32_t left, std::int32_t top);
+// The part of the primary screen that windows may use, without the task bar.
+WindowRect ReadWorkArea();
+
 void SetStartButtonEnabled(bool enabled);
 void SetStopButtonEnabled(bool enabled);
 
@@ -85,6 +98,9 @@ void OpenWebAddress(const char* address);
 bool StartDetachedThread(void (*work)());
 
 void SleepMilliseconds(int milliseconds);
+// A steady clock in milliseconds from an arbitrary start, fine enough to time the
+// frames of an animation.
+std::int64_t SteadyMilliseconds();
 
 // The orderly end: runs the registered clean-up once, then ends the process with the
 // exit code. Nothing after the call runs.

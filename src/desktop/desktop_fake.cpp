@@ -24,6 +24,10 @@ struct FakeDesktop {
     int pixelReads = 0;
     std::vector<fake::PostedMessage> posted;
     std::vector<int> sleeps;
+    std::int64_t clockMs = 0;
+    int frontZOrder = 0;
+    // Centred on the screen, as the real one is created.
+    WindowRect controlWindowRect{451, 309, 573, 458};
     bool startEnabled = true;
     bool stopEnabled = false;
     int chainEndedPosts = 0;
@@ -96,6 +100,17 @@ WindowHandle FindWindowByTitle(const char* utf8Title) {
     return nullptr;
 }
 
+bool WindowExists(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    return Find(handle) != nullptr;
+}
+
+bool IsWindowMinimised(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    const fake::Window* window = Find(handle);
+    return window != nullptr && window->minimised;
+}
+
 bool IsWindowVisible(WindowHandle handle) {
     Lock lock(desktopMutex);
     const fake::Window* window = Find(handle);
@@ -112,7 +127,10 @@ void RestoreWindow(WindowHandle handle) {
 
 void RaiseWindow(WindowHandle handle) {
     Lock lock(desktopMutex);
-    if (fake::Window* window = Find(handle)) ++window->raised;
+    if (fake::Window* window = Find(handle)) {
+        ++window->raised;
+        window->zOrder = ++desktop.frontZOrder;
+    }
 }
 
 WindowRect ReadWindowRect(WindowHandle handle) {
@@ -128,6 +146,28 @@ void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std:
         window->rect = {left, top, left + width, top + height};
         ++window->moved;
     }
+}
+
+void RepaintWindow(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    if (fake::Window* window = Find(handle)) ++window->repainted;
+}
+
+WindowHandle TopLevelWindowAt(std::int32_t x, std::int32_t y) {
+    Lock lock(desktopMutex);
+    WindowHandle front = nullptr;
+    int frontZOrder = 0;
+    for (std::size_t i = 0; i < desktop.windows.size(); ++i) {
+        const fake::Window& window = desktop.windows[i];
+        const WindowRect& r = window.rect;
+        const bool shown = !window.closed && window.visible && !window.minimised;
+        const bool contains = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        if (shown && contains && (front == nullptr || window.zOrder > frontZOrder)) {
+            front = reinterpret_cast<WindowHandle>(i + 1);
+            frontZOrder = window.zOrder;
+        }
+    }
+    return front;
 }
 
 // The fake screen is never scaled: a window's units are screen pixels.
@@ -158,6 +198,22 @@ void ProcessPendingEvents() {
         hook = desktop.pendingEventsHook;
     }
     if (hook) hook();
+}
+
+WindowRect ReadControlWindowRect() {
+    Lock lock(desktopMutex);
+    return desktop.controlWindowRect;
+}
+
+void MoveControlWindow(std::int32_t left, std::int32_t top) {
+    Lock lock(desktopMutex);
+    WindowRect& r = desktop.controlWindowRect;
+    r = {left, top, left + (r.right - r.left), top + (r.bottom - r.top)};
+}
+
+WindowRect ReadWorkArea() {
+    Lock lock(desktopMutex);
+    return {0, 0, desktop.screenWidth, desktop.screenHeight};
 }
 
 void SetStartButtonEnabled(bool enabled) {
@@ -206,6 +262,12 @@ bool StartDetachedThread(void (*work)()) {
 void SleepMilliseconds(int milliseconds) {
     Lock lock(desktopMutex);
     desktop.sleeps.push_back(milliseconds);
+    desktop.clockMs += milliseconds;
+}
+
+std::int64_t SteadyMilliseconds() {
+    Lock lock(desktopMutex);
+    return desktop.clockMs;
 }
 
 void RegisterExitCleanup(void (*cleanup)()) {
@@ -241,6 +303,7 @@ WindowHandle AddWindow(const std::string& title, WindowRect rect, bool visible, 
     window.rect = rect;
     window.visible = visible;
     window.minimised = minimised;
+    window.zOrder = ++desktop.frontZOrder;
     desktop.windows.push_back(window);
     return reinterpret_cast<WindowHandle>(desktop.windows.size());
 }
@@ -254,6 +317,16 @@ Window WindowState(WindowHandle handle) {
 void CloseWindow(WindowHandle handle) {
     Lock lock(desktopMutex);
     if (Window* window = Find(handle)) window->closed = true;
+}
+
+void SetWindowRect(WindowHandle handle, WindowRect rect) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->rect = rect;
+}
+
+void SetMinimised(WindowHandle handle, bool minimised) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->minimised = minimised;
 }
 
 void SetScreenSize(std::int32_t width, std::int32_t height) {
@@ -272,6 +345,11 @@ int PixelReads() {
     return desktop.pixelReads;
 }
 
+void AdvanceClock(std::int64_t milliseconds) {
+    Lock lock(desktopMutex);
+    desktop.clockMs += milliseconds;
+}
+
 std::vector<PostedMessage> PostedMessages() {
     Lock lock(desktopMutex);
     return desktop.posted;
@@ -280,6 +358,16 @@ std::vector<PostedMessage> PostedMessages() {
 std::vector<int> Sleeps() {
     Lock lock(desktopMutex);
     return desktop.sleeps;
+}
+
+WindowRect ControlWindowRect() {
+    Lock lock(desktopMutex);
+    return desktop.controlWindowRect;
+}
+
+void SetControlWindowRect(WindowRect rect) {
+    Lock lock(desktopMutex);
+    desktop.controlWindowRect = rect;
 }
 
 bool StartButtonEnabled() {

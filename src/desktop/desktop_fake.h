@@ -18,9 +18,11 @@ struct Window {
     bool visible = true;
     bool minimised = false;
     bool closed = false;
-    int raised = 0;    // times raised
-    int restored = 0;  // times restored
-    int moved = 0;     // times moved
+    int raised = 0;     // times raised
+    int restored = 0;   // times restored
+    int moved = 0;      // times moved
+    int repainted = 0;  // times asked to repaint, moves not counted
+    int zOrder = 0;     // the highest is in front
 };
 
 struct PostedMessage {
@@ -41,6 +43,9 @@ WindowHandle AddWindow(const std::string& title, WindowRect rect, bool visible =
                        bool minimised = false);
 Window WindowState(WindowHandle window);
 void CloseWindow(WindowHandle window);
+// What the user may do to a window while the helper plays.
+void SetWindowRect(WindowHandle window, WindowRect rect);
+void SetMinimised(WindowHandle window, bool minimised);
 
 void SetScreenSize(std::int32_t width, std::int32_t height);
 void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour);
@@ -48,6 +53,13 @@ int PixelReads();  // single reads and points read in batches, together
 
 std::vector<PostedMessage> PostedMessages();
 std::vector<int> Sleeps();  // milliseconds, in call order; the fake never really sleeps
+
+// The fake steady clock: it moves only by sleeps and by this call.
+void AdvanceClock(std::int64_t milliseconds);
+
+// The control window; it starts centred on a 1024 x 768 screen.
+WindowRect ControlWindowRect();
+void SetControlWindowRect(WindowRect rect);
 
 bool StartButtonEnabled();
 bool StopButtonEnabled();

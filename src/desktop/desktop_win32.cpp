@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <atomic>
+#include <chrono>
 
 #include "desktop/desktop.h"
 
@@ -58,7 +59,11 @@ WindowHandle FindWindowByTitle(const char* utf8Title) {
     return reinterpret_cast<WindowHandle>(FindWindowW(nullptr, title.c_str()));
 }
 
+bool WindowExists(WindowHandle window) { return IsWindow(ToHwnd(window)) != FALSE; }
+
 bool IsWindowVisible(WindowHandle window) { return ::IsWindowVisible(ToHwnd(window)) != FALSE; }
+
+bool IsWindowMinimised(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }
 
 void RestoreWindow(WindowHandle window) { ShowWindow(ToHwnd(window), SW_RESTORE); }
 
@@ -72,11 +77,25 @@ WindowRect ReadWindowRect(WindowHandle window) {
 
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
+    // A failed move shows itself: the rectangle read afterwards is not the one asked for.
     MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
+    RepaintWindow(window);
+}
+
+void RepaintWindow(WindowHandle window) {
     // The game paints on its own thread; have it paint now, as UpdateWindow would, so
-    // that the first board read after the move sees the window where it stands. The
-    // wait is bounded, so a hung game cannot hang the control window.
+    // that the next board read sees the window's own picture. The wait is bounded, so a
+    // hung game cannot hang the caller; a game that did not answer in time is simply
+    // read as it stands.
     SendMessageTimeoutW(ToHwnd(window), WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, RepaintWaitMs, nullptr);
+}
+
+WindowHandle TopLevelWindowAt(std::int32_t x, std::int32_t y) {
+    // WindowFromPoint costs about 5 us under Wine; ChildWindowFromPointEx on the desktop,
+    // which would not hit-test, was measured at about 200 us a point.
+    HWND window = WindowFromPoint(POINT{x, y});
+    if (window == nullptr) return nullptr;
+    return reinterpret_cast<WindowHandle>(GetAncestor(window, GA_ROOT));
 }
 
 void MeasureWindowScale(WindowHandle) {}
@@ -102,6 +121,25 @@ void ProcessPendingEvents() {
     }
 }
 
+WindowRect ReadControlWindowRect() {
+    return ReadWindowRect(reinterpret_cast<WindowHandle>(controlWindow));
+}
+
+void MoveControlWindow(std::int32_t left, std::int32_t top) {
+    // Not activated: the game stays in front, where Start raised it.
+    SetWindowPos(controlWindow, nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+WindowRect ReadWorkArea() {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+        // Without an answer the whole primary screen is the best guess.
+        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+    return {area.left, area.top, area.right, area.bottom};
+}
+
 void SetStartButtonEnabled(bool enabled) { EnableWindow(startButton, enabled ? TRUE : FALSE); }
 
 void SetStopButtonEnabled(bool enabled) { EnableWindow(stopButton, enabled ? TRUE : FALSE); }
@@ -122,6 +160,13 @@ bool StartDetachedThread(void (*work)()) {
 }
 
 void SleepMilliseconds(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
+
+std::int64_t SteadyMilliseconds() {
+    // GetTickCount64 moves in steps of about 16 ms on Windows, as long as a frame of an
+    // animation; the performance counter is exact.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 void RegisterExitCleanup(void (*cleanup)()) { exitCleanup = cleanup; }
 

@@ -8,8 +8,9 @@ constexpr bool (*const Chain[])() = {RowPairRight,   RowPairLeft, ColumnPairUp,
                                      ColumnPairDown, RowSplit,    AnyMove};
 }  // namespace
 
-void FindMove() {
+bool FindMove() {
     for (const auto pass : Chain) {
-        if (pass()) return;
+        if (pass()) return true;
     }
+    return false;
 }

@@ -6,51 +6,22 @@
 #include <thread>
 
 #include "app/run_control.h"
-#include "support/bot_fixture.h"
+#include "board/rest.h"
+#include "cycle_fixture.h"
 
 namespace {
 
-constexpr WindowRect PlayRect{0, 0, 800, 600};
+using cycle_test::CellX;
+using cycle_test::CellY;
+using cycle_test::CycleDriverTest;
+using cycle_test::Packed;
+using cycle_test::PaintBoardWithOneMove;
+using cycle_test::PaintBoardWithoutMove;
+
 constexpr std::int32_t ProbeX = 284;
 constexpr std::int32_t ProbeY = 212;
 constexpr ColourValue Ready = 0xA03800;
 constexpr std::intptr_t ReadyClickPoint = 0x0183017E;  // (382, 387) packed
-
-// Sample point of a cell (1..64) for a game window at the origin.
-std::int32_t CellX(int cell) { return 284 + 48 * ((cell - 1) % 8); }
-std::int32_t CellY(int cell) { return 112 + 48 * ((cell - 1) / 8); }
-
-// A board of 64 different colours: nothing to play.
-void PaintBoardWithoutMove() {
-    for (int cell = 1; cell <= 64; ++cell) fake::SetPixel(CellX(cell), CellY(cell), 0x100 + cell);
-}
-
-// Cells 1 and 2 share a colour with cell 11, below the empty place 3: one move, 3 with 11.
-void PaintBoardWithOneMove() {
-    PaintBoardWithoutMove();
-    for (int cell : {1, 2, 11}) fake::SetPixel(CellX(cell), CellY(cell), 0x0000FF);
-}
-
-std::intptr_t Packed(int cell) { return CellX(cell) + CellY(cell) * 65536; }
-
-class CycleDriverTest : public BotTest {
-  protected:
-    void SetUp() override {
-        BotTest::SetUp();
-        game_ = fake::AddWindow(GameWindowTitle, PlayRect);
-    }
-
-    // The state a Start leaves, without running its first cycle.
-    void EnterRunning() {
-        Bot.gameWindow = game_;
-        Bot.WindowRect = PlayRect;
-        Bot.screenDc = GetScreenDc();
-        Bot.running.store(1);
-        Bot.chainActive.store(true);
-    }
-
-    WindowHandle game_ = nullptr;
-};
 
 TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {
     PaintBoardWithOneMove();
@@ -69,18 +40,22 @@ TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {
 TEST_F(CycleDriverTest, CycleCapturesSearchesPlaysAndHandsOverToOneThread) {
     PaintBoardWithOneMove();
     EnterRunning();
-    RunCycle();
+    RunFirstCycleAndLetBoardRest();
+    EXPECT_TRUE(fake::PostedMessages().empty()) << "a board just seen is not yet at rest";
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+
+    ASSERT_TRUE(fake::RunQueuedThread());
     const auto posted = fake::PostedMessages();
     ASSERT_EQ(posted.size(), 6u);
     EXPECT_EQ(posted[0].lParam, Packed(3));
     EXPECT_EQ(posted[3].lParam, Packed(11));
-    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_EQ(fake::ThreadsStarted(), 2);
     EXPECT_EQ(fake::QueuedThreads(), 1);
     EXPECT_FALSE(Bot.cycleActive.load());
 
     // The next cycle runs on its thread and hands over again.
     ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::ThreadsStarted(), 2);
+    EXPECT_EQ(fake::ThreadsStarted(), 3);
 }
 
 struct AutoReadyCase {
@@ -119,11 +94,12 @@ TEST_F(CycleDriverTest, ReadyClickComesBeforeTheBoardIsRead) {
     fake::SetPixel(ProbeX, ProbeY, Ready);
     Bot.autoReady.store(true);
     EnterRunning();
-    RunCycle();
+    RunFirstCycleAndLetBoardRest();
+    ASSERT_TRUE(fake::RunQueuedThread());
     const auto posted = fake::PostedMessages();
-    ASSERT_EQ(posted.size(), 9u);
-    EXPECT_EQ(posted[0].lParam, ReadyClickPoint);
-    EXPECT_EQ(posted[3].lParam, Packed(3));
+    ASSERT_EQ(posted.size(), 12u);
+    EXPECT_EQ(posted[3].lParam, ReadyClickPoint);
+    EXPECT_EQ(posted[6].lParam, Packed(3));
 }
 
 TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
@@ -131,27 +107,31 @@ TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
     Bot.autoReady.store(true);
     EnterRunning();
     Bot.WindowRect = {2000, 0, 2800, 600};
+    fake::SetWindowRect(game_, Bot.WindowRect);
     RunCycle();
+    EXPECT_GT(fake::PixelReads(), 0) << "the cycle must look at the board";
     // The board off the screen reads as one colour and may be played; the ready
     // button is not clicked.
     for (const auto& message : fake::PostedMessages()) EXPECT_NE(message.lParam, ReadyClickPoint);
 }
 
-TEST_F(CycleDriverTest, StopDuringTheFirstCycleStillPlaysItsMoveAndEndsTheChainNext) {
+TEST_F(CycleDriverTest, StopDuringACycleStillPlaysItsMoveAndEndsTheChainNext) {
     PaintBoardWithOneMove();
+    OnStart();
+    fake::AdvanceClock(RestWindowMs());
     fake::SetPendingEventsHook([] {
         if (Bot.running.load() != 0) OnStop();
     });
-    OnStart();
+    ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PostedMessages().size(), 6u) << "the cycle in progress plays its move";
-    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_EQ(fake::ThreadsStarted(), 2);
     EXPECT_FALSE(fake::StartButtonEnabled());
     EXPECT_FALSE(fake::StopButtonEnabled());
 
     const int readsBefore = fake::PixelReads();
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PixelReads(), readsBefore);
-    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_EQ(fake::ThreadsStarted(), 2);
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
     OnChainEnded();
     EXPECT_TRUE(fake::StartButtonEnabled());

@@ -44,8 +44,10 @@ TEST_F(RunControlTest, StartPlacesGameAtOriginAndMeasuresItThere) {
     EXPECT_EQ(window.restored, 1);
     EXPECT_EQ(window.raised, 2);
     EXPECT_EQ(Bot.WindowRect, PlayRect);
-    EXPECT_EQ(Bot.sampleX, 284);
-    EXPECT_EQ(Bot.sampleY, 112);
+    // The first cycle read cell 1 at the measured place.
+    ASSERT_FALSE(Bot.XList.empty());
+    EXPECT_EQ(Bot.XList.front(), 284);
+    EXPECT_EQ(Bot.YList.front(), 112);
     EXPECT_EQ(Bot.running.load(), 1);
     EXPECT_FALSE(fake::StartButtonEnabled());
     EXPECT_TRUE(fake::StopButtonEnabled());

@@ -152,9 +152,11 @@ TEST_F(PlayTest, StopLetsAtMostOneMoreMoveArrive) {
 TEST_F(PlayTest, QuickStartsAndStopsNeverInterleaveTwoClickSequences) {
     StartGame(L"--ready none");
     StartHelper();
+    // Runs from 15 ms to about a third of a second: the short ones press Stop while
+    // Start is still handled, the long ones while a move is being clicked.
     for (int round = 0; round < 50; ++round) {
         PressButton(panel_.start);
-        Sleep(15);
+        Sleep(static_cast<DWORD>(15 + (round % 10) * 35));
         PressButton(panel_.stop);
         Sleep(15);
     }

@@ -20,6 +20,13 @@ void ClearBotState() {
     Bot.candidateIndex = 0;
     Bot.candidateCell = 0;
     Bot.anchorCell = 0;
+    Bot.ColourList.clear();
+    Bot.shownSinceMs = 0;
+    Bot.moveAwaitingAnswer = false;
+    Bot.movePlayedMs = 0;
+    Bot.FrameHoldList = {};
+    Bot.frameHoldSlot = 0;
+    Bot.gameInView = false;
     Bot.autoReady.store(false);
     Bot.chainActive.store(false);
     Bot.cycleActive.store(false);

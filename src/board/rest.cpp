@@ -1,0 +1,78 @@
+#include "board/rest.h"
+
+#include <algorithm>
+
+#include "board/lines.h"
+
+namespace {
+
+// Under Wine a frame of a smooth animation was seen to stay on the screen for 20 to
+// 60 ms. Until the game has shown how it animates, every recent move is taken to have
+// had such a frame.
+constexpr std::int64_t UnknownFrameHoldMs = 60;
+// A picture must hold half as long again as the longest frame seen lately, so that a
+// frame a little slower than the rest is not taken for the board at rest.
+constexpr std::int64_t RestMarginNumerator = 3;
+constexpr std::int64_t RestMarginDenominator = 2;
+// A game without animation waits only this long: the screen can lag a window's paint
+// by a few milliseconds, and a paint in progress can show part of the old board.
+constexpr std::int64_t MinRestWindowMs = 16;
+// A picture that held longer than this was the board at rest, changed by something other
+// than an animation (a new round, the user); it teaches nothing about frames.
+constexpr std::int64_t MaxFrameHoldMs = 250;
+// A move the game has not answered within this time was refused (it was busy, or the
+// move was not one): the same picture may then be played again, so play never stops.
+constexpr std::int64_t RefusedMoveMs = 500;
+
+std::int64_t& CurrentMoveFrameHold() {
+    return Bot.FrameHoldList[static_cast<std::size_t>(Bot.frameHoldSlot)];
+}
+
+// A picture that gave way to another was a frame, unless it was the board a move was
+// played on. Only frames without a line matter: a line alone already rules a picture out.
+void LearnFrameHold(std::int64_t heldMs) {
+    if (Bot.ColourList.empty() || Bot.moveAwaitingAnswer || HasLine(Bot.ColourList)) return;
+    if (heldMs > MaxFrameHoldMs) return;
+    CurrentMoveFrameHold() = std::max(CurrentMoveFrameHold(), heldMs);
+}
+
+}  // namespace
+
+void BeginRestTracking(std::int64_t nowMs) {
+    Bot.FrameHoldList.fill(UnknownFrameHoldMs);
+    Bot.frameHoldSlot = 0;
+    RestartRest(nowMs);
+}
+
+void RestartRest(std::int64_t nowMs) {
+    Bot.ColourList.clear();
+    Bot.shownSinceMs = nowMs;
+    Bot.moveAwaitingAnswer = false;
+}
+
+void NoteBoardPicture(const ColourList& colours, std::int64_t nowMs) {
+    if (colours == Bot.ColourList) return;
+    LearnFrameHold(nowMs - Bot.shownSinceMs);
+    Bot.ColourList = colours;
+    Bot.shownSinceMs = nowMs;
+    Bot.moveAwaitingAnswer = false;  // the game has answered, or something else changed
+}
+
+bool BoardAtRest(std::int64_t nowMs) {
+    if (Bot.ColourList.empty() || HasLine(Bot.ColourList)) return false;
+    if (nowMs - Bot.shownSinceMs < RestWindowMs()) return false;
+    return !Bot.moveAwaitingAnswer || nowMs - Bot.movePlayedMs >= RefusedMoveMs;
+}
+
+void NoteMovePlayed(std::int64_t nowMs) {
+    Bot.moveAwaitingAnswer = true;
+    Bot.movePlayedMs = nowMs;
+    Bot.frameHoldSlot = (Bot.frameHoldSlot + 1) % static_cast<std::int32_t>(RememberedMoves);
+    CurrentMoveFrameHold() = 0;
+}
+
+std::int64_t RestWindowMs() {
+    const std::int64_t longest =
+        *std::max_element(Bot.FrameHoldList.begin(), Bot.FrameHoldList.end());
+    return std::max(MinRestWindowMs, longest * RestMarginNumerator / RestMarginDenominator);
+}

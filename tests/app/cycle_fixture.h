@@ -1,0 +1,60 @@
+#pragma once
+// A game window at the origin, boards painted on the fake screen, and the state a Start
+// leaves, for the tests of the cycle.
+
+#include <gtest/gtest.h>
+
+#include "app/cycle_driver.h"
+#include "app/run_control.h"
+#include "board/rest.h"
+#include "support/bot_fixture.h"
+
+namespace cycle_test {
+
+inline constexpr WindowRect PlayRect{0, 0, 800, 600};
+
+// Sample point of a cell (1..64) for a game window at the origin.
+inline std::int32_t CellX(int cell) { return 284 + 48 * ((cell - 1) % 8); }
+inline std::int32_t CellY(int cell) { return 112 + 48 * ((cell - 1) / 8); }
+
+// A board of 64 different colours: nothing to play.
+inline void PaintBoardWithoutMove() {
+    for (int cell = 1; cell <= 64; ++cell) fake::SetPixel(CellX(cell), CellY(cell), 0x100 + cell);
+}
+
+// Cells 1 and 2 share a colour with cell 11, below the empty place 3: one move, 3 with 11.
+inline void PaintBoardWithOneMove() {
+    PaintBoardWithoutMove();
+    for (int cell : {1, 2, 11}) fake::SetPixel(CellX(cell), CellY(cell), 0x0000FF);
+}
+
+inline std::intptr_t Packed(int cell) { return CellX(cell) + CellY(cell) * 65536; }
+
+class CycleDriverTest : public BotTest {
+  protected:
+    void SetUp() override {
+        BotTest::SetUp();
+        game_ = fake::AddWindow(GameWindowTitle, PlayRect);
+    }
+
+    // The state a Start leaves, without running its first cycle.
+    void EnterRunning() {
+        Bot.gameWindow = game_;
+        Bot.WindowRect = PlayRect;
+        Bot.screenDc = GetScreenDc();
+        Bot.running.store(1);
+        Bot.chainActive.store(true);
+        BeginRestTracking(SteadyMilliseconds());
+        Bot.gameInView = true;
+    }
+
+    // A first cycle sees the board; once it has held still, the next cycle may play it.
+    void RunFirstCycleAndLetBoardRest() {
+        RunCycle();
+        fake::AdvanceClock(RestWindowMs());
+    }
+
+    WindowHandle game_ = nullptr;
+};
+
+}  // namespace cycle_test

@@ -1,0 +1,91 @@
+#include "app/panel_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_control.h"
+#include "support/bot_fixture.h"
+
+namespace {
+
+constexpr std::int32_t PanelWidth = 122;
+constexpr std::int32_t PanelHeight = 149;
+constexpr WindowRect PlayRect{0, 0, 800, 600};
+// The cells' tiles within the game placed at the origin: every sample point and a tile's
+// half-width around it.
+constexpr WindowRect BoardArea{284 - 22, 112 - 22, 620 + 22, 448 + 22};
+
+bool Overlap(const WindowRect& a, const WindowRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+WindowRect Centred(std::int32_t screenWidth, std::int32_t screenHeight) {
+    const std::int32_t left = (screenWidth - PanelWidth) / 2;
+    const std::int32_t top = (screenHeight - PanelHeight) / 2;
+    return {left, top, left + PanelWidth, top + PanelHeight};
+}
+
+struct ScreenCase {
+    const char* name;
+    std::int32_t width;
+    std::int32_t height;
+    WindowRect placed;  // where the panel, centred at first, must stand after Start
+};
+
+class PanelPlacementTest : public BotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PanelPlacementTest, StartPutsThePanelBesideTheGameWholeOnTheScreen) {
+    const ScreenCase& c = GetParam();
+    fake::SetScreenSize(c.width, c.height);
+    fake::SetControlWindowRect(Centred(c.width, c.height));
+    fake::AddWindow(GameWindowTitle, {200, 100, 1000, 700});
+    OnStart();
+    const WindowRect panel = fake::ControlWindowRect();
+    EXPECT_EQ(panel, c.placed);
+    EXPECT_FALSE(Overlap(panel, BoardArea)) << "the panel covers the board";
+    EXPECT_GE(panel.left, 0);
+    EXPECT_GE(panel.top, 0);
+    EXPECT_LE(panel.right, c.width);
+    EXPECT_LE(panel.bottom, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PanelPlacementTest,
+    ::testing::Values(ScreenCase{"Xga", 1024, 768, {800, 0, 922, 149}},
+                      ScreenCase{"Hd", 1366, 768, {800, 0, 922, 149}},
+                      ScreenCase{"HdPlus", 1600, 900, {800, 0, 922, 149}},
+                      // Centred on a large screen the panel already stands clear of the game.
+                      ScreenCase{"FullHd", 1920, 1080, Centred(1920, 1080)},
+                      // No room beside or below: the corner, clear of the board.
+                      ScreenCase{"GameSized", 800, 600, {678, 451, 800, 600}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlaceCase {
+    const char* name;
+    WindowRect panel;
+    WindowRect game;
+    WindowRect placed;
+};
+
+class PlacePanelTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlacePanelTest, KeepsSizeAndStaysClearOfTheGame) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(PlacePanelBesideGame(c.panel, c.game, {0, 0, 1024, 768}), c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlacePanelTest,
+    ::testing::Values(
+        PlaceCase{"ClearStaysPut", {900, 600, 1022, 749}, PlayRect, {900, 600, 1022, 749}},
+        PlaceCase{"TouchingIsClear", {800, 300, 922, 449}, PlayRect, {800, 300, 922, 449}},
+        PlaceCase{"RightOfTheGame", {10, 10, 132, 159}, PlayRect, {800, 0, 922, 149}},
+        // A game too wide for the panel at its right: below it, lined up with its left.
+        PlaceCase{"BelowAWideGame", {10, 10, 132, 159}, {0, 0, 950, 500}, {0, 500, 122, 649}},
+        // A game off the screen's top: the panel comes down onto the screen.
+        PlaceCase{
+            "GameAboveTheScreen", {10, 10, 132, 159}, {0, -50, 800, 550}, {800, 0, 922, 149}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
