@@ -33,6 +33,7 @@ struct Rect {
     bool Contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // Client origin minus outer corner, both in screen coordinates.

@@ -23,7 +23,7 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 
 const char* const kUsage =
     "quelmar-practice.exe [--at X Y] [--minimised] [--kinds N] [--seed S] [--animation-ms M] "
-    "[--log PATH] [--ready none|first|rounds] [--round-seconds N]";
+    "[--animation steps|smooth] [--log PATH] [--ready none|first|rounds] [--round-seconds N]";
 
 const char* ReadyModeName(ReadyMode mode) {
     switch (mode) {
@@ -33,6 +33,16 @@ const char* ReadyModeName(ReadyMode mode) {
             return "first";
         case ReadyMode::kRounds:
             return "rounds";
+    }
+    return "";
+}
+
+const char* AnimationStyleName(AnimationStyle style) {
+    switch (style) {
+        case AnimationStyle::kSteps:
+            return "steps";
+        case AnimationStyle::kSmooth:
+            return "smooth";
     }
     return "";
 }
@@ -73,6 +83,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--animation-ms") {
             if (!value(1) || !ParseNumber(*value(1), 0, kMaxAnimationMs, o.animationMs)) {
                 return fail("--animation-ms needs a number from 0 to 10000");
+            }
+            ++i;
+        } else if (name == "--animation") {
+            const std::string* style = value(1);
+            if (style && *style == "steps") {
+                o.animation = AnimationStyle::kSteps;
+            } else if (style && *style == "smooth") {
+                o.animation = AnimationStyle::kSmooth;
+            } else {
+                return fail("--animation needs steps or smooth");
             }
             ++i;
         } else if (name == "--round-seconds") {

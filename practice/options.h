@@ -16,13 +16,20 @@ enum class ReadyMode {
     kRounds,  // timed rounds, each after a ready screen
 };
 
+// How a valid move is shown before the board settles.
+enum class AnimationStyle {
+    kSteps,   // each stage's board shows still, one after another
+    kSmooth,  // tiles slide, fade and fall frame by frame
+};
+
 struct Options {
     int x = 200;
     int y = 100;
     bool minimised = false;
     int kinds = kDefaultKinds;
     std::optional<std::uint64_t> seed;  // none: taken from the clock and logged
-    int animationMs = 0;
+    int animationMs = 0;                // length of one stage of a move's animation
+    AnimationStyle animation = AnimationStyle::kSteps;
     std::string logPath;  // UTF-8; empty: no log
     ReadyMode ready = ReadyMode::kFirst;
     int roundSeconds = 60;
@@ -36,6 +43,7 @@ struct ParsedOptions {
 // args excludes the program name; texts are UTF-8.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 const char* ReadyModeName(ReadyMode mode);
+const char* AnimationStyleName(AnimationStyle style);
 extern const char* const kUsage;
 
 }  // namespace practice

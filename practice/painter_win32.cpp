@@ -59,14 +59,7 @@ void PaintPanel(HDC dc, const Session& session, std::uint64_t nowMs, const Fonts
 
 void PaintBoard(HDC dc, const Session& session, Frame frame) {
     Fill(dc, ToRect(BoardRect(frame)), kBoardFrameColour);
-    const Board& board = session.ShownBoard();
-    for (int r = 0; r < kBoardSize; ++r) {
-        for (int c = 0; c < kBoardSize; ++c) {
-            const std::int8_t kind = board.At({r, c});
-            if (kind == kEmpty) continue;
-            Fill(dc, ToRect(TileRect({r, c}, frame)), kTileColours[kind]);
-        }
-    }
+    for (const TileSprite& tile : session.Tiles(frame)) Fill(dc, ToRect(tile.rect), tile.colour);
     if (const auto selected = session.Selection(); selected && !session.Animating()) {
         MarkSelection(dc, ToRect(TileRect(*selected, frame)));
     }

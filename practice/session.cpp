@@ -1,8 +1,10 @@
 #include "session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "move_stages.h"
 #include "palette.h"
 
 namespace practice {
@@ -58,6 +60,7 @@ Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::
             .Add("ready", ReadyModeName(options.ready))
             .Add("round_seconds", options.roundSeconds)
             .Add("animation_ms", options.animationMs)
+            .Add("animation", AnimationStyleName(options.animation))
             .Add("palette", palette)
             .Add("ready_colour", kReadyColour)
             .Add("background", kBackgroundColour));
@@ -73,7 +76,10 @@ void Session::Log(JsonLine line) {
 }
 
 void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs) {
-    OnTick(nowMs);
+    // The animation moves on only with the frames OnTick draws, so a press never reaches
+    // a board before the screen has shown it.
+    nowMs_ = nowMs;
+    EndRoundIfOver(nowMs);
     const Point point = PointFromLParam(message.lParam);
     const std::optional<Cell> cell = CellAt(point, frame);
     Log(JsonLine()
@@ -123,6 +129,7 @@ void Session::Ignore(const char* reason, Point point) {
 }
 
 void Session::Play(Cell cell, std::uint64_t nowMs) {
+    const Board before = game_.GetBoard();
     const ClickOutcome outcome = game_.Click(cell);
     if (outcome.kind == ClickOutcome::Kind::kSelected) {
         Log(JsonLine().Add("event", "select").Add("cell", cell).Add("previous", outcome.previous));
@@ -147,22 +154,44 @@ void Session::Play(Cell cell, std::uint64_t nowMs) {
         Log(JsonLine().Add("event", "reshuffle").Add("board", game_.GetBoard().ToRows()));
     }
     if (valid && options_.animationMs > 0) {
-        steps_.assign(move.steps.begin(), move.steps.end());
-        nextStepMs_ = nowMs + static_cast<std::uint64_t>(options_.animationMs);
-        phase_ = Phase::kAnimating;
+        Animate(before, outcome, nowMs);
+    } else {
+        Rest("move");
     }
+}
+
+void Session::Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs) {
+    std::vector<AnimationStage> stages =
+        options_.animation == AnimationStyle::kSmooth
+            ? SmoothStages(before, *outcome.previous, outcome.cell, outcome.move)
+            : StepStages(outcome.move);
+    animation_.emplace(std::move(stages), static_cast<std::uint64_t>(options_.animationMs));
+    if (animation_->LengthMs() == 0) {
+        animation_.reset();
+        Rest("move");
+        return;
+    }
+    animationStartMs_ = nowMs;
+    frameMs_ = nowMs;
+    phase_ = Phase::kAnimating;
+}
+
+void Session::Rest(const char* after) {
+    animation_.reset();
+    phase_ = Phase::kPlaying;
+    Log(JsonLine().Add("event", "rest").Add("after", after));
 }
 
 void Session::OnTick(std::uint64_t nowMs) {
     nowMs_ = nowMs;
-    while (phase_ == Phase::kAnimating && nowMs >= nextStepMs_) {
-        steps_.pop_front();
-        if (steps_.empty()) {
-            phase_ = Phase::kPlaying;
-        } else {
-            nextStepMs_ += static_cast<std::uint64_t>(options_.animationMs);
-        }
+    if (phase_ == Phase::kAnimating) {
+        frameMs_ = nowMs;
+        if (nowMs - animationStartMs_ >= animation_->LengthMs()) Rest("move");
     }
+    EndRoundIfOver(nowMs);
+}
+
+void Session::EndRoundIfOver(std::uint64_t nowMs) {
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady && nowMs >= roundEndMs_) {
         EndRound();
     }
@@ -170,15 +199,26 @@ void Session::OnTick(std::uint64_t nowMs) {
 
 std::optional<std::uint64_t> Session::NextWakeMs() const {
     std::optional<std::uint64_t> wake;
-    if (phase_ == Phase::kAnimating) wake = nextStepMs_;
+    if (phase_ == Phase::kAnimating) {
+        // Smooth animations get a frame every kFrameMs; steps change at stage boundaries.
+        // Either way the last wake falls exactly on the animation's end.
+        const std::uint64_t stageMs = static_cast<std::uint64_t>(options_.animationMs);
+        const std::uint64_t elapsed = frameMs_ - animationStartMs_;
+        const std::uint64_t next = options_.animation == AnimationStyle::kSmooth
+                                       ? elapsed + kFrameMs
+                                       : (elapsed / stageMs + 1) * stageMs;
+        wake = animationStartMs_ + std::min(next, animation_->LengthMs());
+    }
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {
         if (!wake || roundEndMs_ < *wake) wake = roundEndMs_;
     }
     return wake;
 }
 
-const Board& Session::ShownBoard() const {
-    return phase_ == Phase::kAnimating && !steps_.empty() ? steps_.front() : game_.GetBoard();
+std::vector<TileSprite> Session::Tiles(Frame frame) const {
+    if (phase_ == Phase::kAnimating)
+        return animation_->TilesAt(frameMs_ - animationStartMs_, frame);
+    return BoardTiles(game_.GetBoard(), frame);
 }
 
 std::optional<std::uint64_t> Session::RoundTimeLeft(std::uint64_t nowMs) const {
@@ -197,10 +237,11 @@ void Session::StartRound(std::uint64_t nowMs) {
             .Add("round", round_)
             .Add("score", game_.Score())
             .Add("board", game_.GetBoard().ToRows()));
+    Rest("round_start");
 }
 
 void Session::EndRound() {
-    steps_.clear();
+    animation_.reset();
     Log(JsonLine()
             .Add("event", "round_end")
             .Add("round", round_)

@@ -1,13 +1,14 @@
 #pragma once
 // The running practice game apart from its window: the ready screen, timed rounds, the
-// animation pause after a move, what each mouse message does, and the log of all of it.
+// animation after a move, what each mouse message does, and the log of all of it.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "animation.h"
 #include "game.h"
 #include "json_line.h"
 #include "layout.h"
@@ -42,18 +43,21 @@ class Session {
     Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs);
 
     // Logs the message; a left button press plays. frame maps client points to cells.
+    // Presses are ignored until OnTick has moved the animation to its end.
     void OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs);
-    // Moves animation and round time on.
+    // Moves round time on and the animation to the frame drawn next; at the animation's
+    // end the settled board is that frame, so it logs `rest` and takes presses again.
     void OnTick(std::uint64_t nowMs);
-    // When OnTick next has something to do; none while nothing is pending.
+    // When OnTick next has something to do (a new animation frame, the round's end);
+    // none while nothing is pending.
     std::optional<std::uint64_t> NextWakeMs() const;
     // Writes a free-form event with the log's common fields.
     void Log(JsonLine line);
 
     bool ShowingReady() const { return phase_ == Phase::kReady; }
     bool Animating() const { return phase_ == Phase::kAnimating; }
-    // The board to draw: the current animation step, else the game's board.
-    const Board& ShownBoard() const;
+    // The tiles to draw: the animation frame of the last OnTick, else the game's board.
+    std::vector<TileSprite> Tiles(Frame frame) const;
     std::optional<Cell> Selection() const { return game_.Selection(); }
     int Score() const { return game_.Score(); }
     int Round() const { return round_; }
@@ -69,6 +73,9 @@ class Session {
     void EndRound();
     void ShowReady();
     void Play(Cell cell, std::uint64_t nowMs);
+    void Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs);
+    void Rest(const char* after);
+    void EndRoundIfOver(std::uint64_t nowMs);
     void Ignore(const char* reason, Point point);
 
     Options options_;
@@ -79,8 +86,9 @@ class Session {
     int round_ = 0;
     int moves_ = 0;
     std::uint64_t roundEndMs_ = 0;
-    std::deque<Board> steps_;  // animation boards still to show, front is shown
-    std::uint64_t nextStepMs_ = 0;
+    std::optional<MoveAnimation> animation_;
+    std::uint64_t animationStartMs_ = 0;
+    std::uint64_t frameMs_ = 0;  // the moment the animation frame on screen stands for
 };
 
 }  // namespace practice

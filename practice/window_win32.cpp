@@ -133,7 +133,10 @@ void PracticeWindow::LogPlacement() {
 }
 
 void PracticeWindow::Refresh() {
+    // Painted at once, so the frame the session just moved to is on screen before the
+    // next message is handled.
     InvalidateRect(window_, nullptr, FALSE);
+    UpdateWindow(window_);
     const std::uint64_t now = GetTickCount64();
     std::optional<std::uint64_t> wake = session_.NextWakeMs();
     if (session_.RoundTimeLeft(now)) {

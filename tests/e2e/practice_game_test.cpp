@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ constexpr WPARAM DownWParam = 0;
 constexpr WPARAM UpWParam = 1;
 constexpr auto LogTimeout = 5s;
 constexpr auto PaintTimeout = 3s;
+constexpr int StageMs = 120;
+// How late Wine's timer may bring the frame that shows the settled board.
+constexpr std::uint64_t RestSlackMs = 150;
+constexpr auto PressGap = 20ms;
 
 using Rows = std::vector<std::string>;
 struct Cell {
@@ -69,6 +74,12 @@ std::vector<COLORREF> NumbersField(const std::string& line, const std::string& k
     return numbers;
 }
 
+// The whole number after "key": on the line.
+std::uint64_t NumberField(const std::string& line, const std::string& key) {
+    const std::string start = "\"" + key + "\":";
+    return std::stoull(line.substr(line.find(start) + start.size()));
+}
+
 bool CompletesLine(const Rows& rows, Cell a, Cell b) {
     Rows swapped = rows;
     std::swap(swapped[a.row][a.column], swapped[b.row][b.column]);
@@ -85,6 +96,22 @@ bool CompletesLine(const Rows& rows, Cell a, Cell b) {
         }
     }
     return false;
+}
+
+// The first neighbour pair, row pairs before column pairs, that completes a line; cells
+// of -1 when there is none.
+std::pair<Cell, Cell> FirstMove(const Rows& rows) {
+    for (int r = 0; r < Side; ++r) {
+        for (int c = 0; c + 1 < Side; ++c) {
+            if (CompletesLine(rows, {r, c}, {r, c + 1})) return {{r, c}, {r, c + 1}};
+        }
+    }
+    for (int r = 0; r + 1 < Side; ++r) {
+        for (int c = 0; c < Side; ++c) {
+            if (CompletesLine(rows, {r, c}, {r + 1, c})) return {{r, c}, {r + 1, c}};
+        }
+    }
+    return {{-1, -1}, {-1, -1}};
 }
 
 class PracticeGameTest : public ::testing::Test {
@@ -235,28 +262,7 @@ TEST_F(PracticeGameTest, PostedClickSelectsTheCellAndIsLoggedAsPosted) {
 TEST_F(PracticeGameTest, NeighbourPairThatCompletesALineSwapsClearsAndScores) {
     Start(0, 0);
     const Rows before = Board();
-    Cell from{-1, -1};
-    Cell to{-1, -1};
-    for (int r = 0; r < Side && from.row < 0; ++r) {
-        for (int c = 0; c + 1 < Side; ++c) {
-            if (CompletesLine(before, {r, c}, {r, c + 1})) {
-                from = {r, c};
-                to = {r, c + 1};
-                break;
-            }
-        }
-    }
-    if (from.row < 0) {
-        for (int r = 0; r + 1 < Side && from.row < 0; ++r) {
-            for (int c = 0; c < Side; ++c) {
-                if (CompletesLine(before, {r, c}, {r + 1, c})) {
-                    from = {r, c};
-                    to = {r + 1, c};
-                    break;
-                }
-            }
-        }
-    }
+    const auto [from, to] = FirstMove(before);
     ASSERT_GE(from.row, 0) << "a new board always holds a move";
     PostCellClick(from);
     PostCellClick(to);
@@ -270,6 +276,46 @@ TEST_F(PracticeGameTest, NeighbourPairThatCompletesALineSwapsClearsAndScores) {
     EXPECT_EQ(move.find(R"("cleared":0,)"), std::string::npos) << move;
     EXPECT_EQ(move.find(R"("score":0,)"), std::string::npos) << move;
     EXPECT_NE(Board(), before);
+    ExpectScreenShows(Board());
+}
+
+TEST_F(PracticeGameTest, SmoothMoveTakesNoPressUntilTheSettledBoardRests) {
+    Start(0, 0, L"--ready none --animation smooth --animation-ms " + std::to_wstring(StageMs));
+    const auto [from, to] = FirstMove(Board());
+    ASSERT_GE(from.row, 0);
+    PostCellClick(from);
+    PostCellClick(to);
+    ASSERT_TRUE(WaitForLog(R"("event":"move")"));
+    // Keep pressing a far tile while the tiles move.
+    const std::string rest = R"("event":"rest","after":"move")";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            PostCellClick({7, 7});
+            return Count(rest) > 0;
+        },
+        LogTimeout, PressGap));
+    ASSERT_TRUE(WaitForLog(R"("event":"select","cell":[7,7])"));
+
+    const std::vector<std::string> lines = ReadLines(logPath_);
+    size_t moveAt = 0;
+    while (lines.at(moveAt).find(R"("event":"move")") == std::string::npos) ++moveAt;
+    size_t restAt = moveAt;
+    while (lines.at(restAt).find(rest) == std::string::npos) ++restAt;
+    int ignored = 0;
+    for (size_t i = moveAt + 1; i < restAt; ++i) {
+        EXPECT_EQ(lines[i].find(R"("event":"select")"), std::string::npos) << lines[i];
+        EXPECT_EQ(lines[i].find(R"("event":"move")"), std::string::npos) << lines[i];
+        ignored += lines[i].find(R"("reason":"animating")") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(ignored, 0);
+    // A swap, then a fade and a fall for each cascade, then a blend if it reshuffled.
+    const std::string& move = lines[moveAt];
+    const std::uint64_t stages = 1 + 2 * NumberField(move, "cascades") +
+                                 (move.find(R"("reshuffled":true)") != std::string::npos ? 1 : 0);
+    const std::uint64_t restedAfter =
+        NumberField(lines[restAt], "tick") - NumberField(move, "tick");
+    EXPECT_GE(restedAfter, stages * StageMs);
+    EXPECT_LT(restedAfter, stages * StageMs + RestSlackMs);
     ExpectScreenShows(Board());
 }
 

@@ -15,13 +15,15 @@ TEST(PracticeOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_EQ(parsed.options.ready, ReadyMode::kFirst);
     EXPECT_EQ(parsed.options.logPath, "");
+    EXPECT_EQ(parsed.options.animationMs, 0);
+    EXPECT_EQ(parsed.options.animation, AnimationStyle::kSteps);
 }
 
 TEST(PracticeOptions, ReadsEveryOption) {
-    const ParsedOptions parsed =
-        ParseOptions({"--at", "-5", "40", "--minimised", "--kinds", "3", "--seed",
-                      "18446744073709551615", "--animation-ms", "120", "--log",
-                      "Z:\\tmp\\日志.jsonl", "--ready", "rounds", "--round-seconds", "30"});
+    const ParsedOptions parsed = ParseOptions(
+        {"--at", "-5", "40", "--minimised", "--kinds", "3", "--seed", "18446744073709551615",
+         "--animation-ms", "120", "--animation", "smooth", "--log", "Z:\\tmp\\日志.jsonl",
+         "--ready", "rounds", "--round-seconds", "30"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_EQ(o.x, -5);
@@ -30,6 +32,7 @@ TEST(PracticeOptions, ReadsEveryOption) {
     EXPECT_EQ(o.kinds, 3);
     EXPECT_EQ(o.seed, UINT64_MAX);
     EXPECT_EQ(o.animationMs, 120);
+    EXPECT_EQ(o.animation, AnimationStyle::kSmooth);
     EXPECT_EQ(o.logPath, "Z:\\tmp\\日志.jsonl");
     EXPECT_EQ(o.ready, ReadyMode::kRounds);
     EXPECT_EQ(o.roundSeconds, 30);
@@ -48,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(PracticeBadCommandLines, PracticeOptionsErrorTest,
                                            std::vector<std::string>{"--seed", "-1"},
                                            std::vector<std::string>{"--seed", "12abc"},
                                            std::vector<std::string>{"--animation-ms", "-1"},
+                                           std::vector<std::string>{"--animation", "fast"},
+                                           std::vector<std::string>{"--animation"},
                                            std::vector<std::string>{"--ready", "later"},
                                            std::vector<std::string>{"--round-seconds", "0"},
                                            std::vector<std::string>{"--log"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,9 +68,168 @@ class PracticeSessionTest : public ::testing::Test {
         return {};
     }
 
+    // The log's lines holding the fragment, in order.
+    std::vector<std::string> Lines(const std::string& fragment) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : log_) {
+            if (line.find(fragment) != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static std::uint64_t TickOf(const std::string& line) {
+        const std::string key = R"("tick":)";
+        return std::stoull(line.substr(line.find(key) + key.size()));
+    }
+
+    // Plays the first valid swap at nowMs.
+    void PlayValidSwap(std::uint64_t nowMs) {
+        const auto [from, to] = ValidSwap();
+        Click(ClickPoint(from), nowMs);
+        Click(ClickPoint(to), nowMs);
+    }
+
     std::optional<Session> session_;
     std::vector<std::string> log_;
 };
+
+constexpr char kRest[] = R"("event":"rest")";
+constexpr char kIgnoredAnimating[] = R"("event":"ignored","reason":"animating")";
+constexpr char kSelect[] = R"("event":"select")";
+
+TEST_F(PracticeSessionTest, RestFollowsEachRoundStartAndEachMoveWithoutAnimation) {
+    Options options;
+    options.ready = ReadyMode::kFirst;
+    Start(options);
+    EXPECT_EQ(Count(kRest), 0) << "the ready button shows, nothing to play yet";
+    Click({kReadyClickX, kReadyClickY});
+    ASSERT_EQ(Count(kRest), 1);
+    EXPECT_EQ(Lines(kRest).back(), R"({"event":"rest","after":"round_start","tick":1000})");
+
+    const auto [badFrom, badTo] = InvalidNeighbourSwap();
+    Click(ClickPoint(badFrom), kStartMs + 1);
+    EXPECT_EQ(Count(kRest), 1) << "a press that only selects changes nothing";
+    Click(ClickPoint(badTo), kStartMs + 2);
+    EXPECT_EQ(Count(kRest), 2) << "an invalid swap rests at once";
+    PlayValidSwap(kStartMs + 3);
+    ASSERT_EQ(Count(kRest), 3) << "no animation: the move rests at once";
+    EXPECT_EQ(TickOf(Lines(kRest).back()), kStartMs + 3);
+    // Each move's rest comes after its move (and its reshuffle, if any) and before the
+    // next press.
+    for (size_t i = 0; i < log_.size(); ++i) {
+        if (log_[i].find(R"("event":"move")") == std::string::npos) continue;
+        size_t next = i + 1;
+        if (next < log_.size() && log_[next].find(R"("event":"reshuffle")") != std::string::npos) {
+            ++next;
+        }
+        ASSERT_LT(next, log_.size());
+        EXPECT_EQ(log_[next], R"({"event":"rest","after":"move","tick":)" +
+                                  std::to_string(TickOf(log_[i])) + "}");
+    }
+}
+
+struct AnimationCase {
+    const char* name;
+    AnimationStyle style;
+    std::uint64_t longestWaitMs;  // between frames the session asks for
+    friend void PrintTo(const AnimationCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PracticeAnimatedSessionTest : public PracticeSessionTest,
+                                    public ::testing::WithParamInterface<AnimationCase> {
+  protected:
+    static constexpr int kStageMs = 120;
+    // The first valid swap of seed 12 clears one line and chains nothing: three stages.
+    static constexpr std::uint64_t kMoveMs = 3 * kStageMs;
+
+    void StartAnimated() {
+        Options options;
+        options.ready = ReadyMode::kNone;
+        options.animationMs = kStageMs;
+        options.animation = GetParam().style;
+        Start(options);
+        log_.clear();
+    }
+
+    void ExpectSingleCascade() const {
+        ASSERT_EQ(Count(R"("cascades":1,)"), 1);
+        ASSERT_EQ(Count(R"("reshuffled":false)"), 1);
+    }
+};
+
+TEST_P(PracticeAnimatedSessionTest, IgnoresPressesUntilTheSettledBoardShowsThenTakesOneAtOnce) {
+    StartAnimated();
+    PlayValidSwap(kStartMs);
+    ExpectSingleCascade();
+    const Board settled = session_->GetGame().GetBoard();
+    ASSERT_TRUE(session_->Animating());
+    const int selects = Count(kSelect);
+
+    // Run the frames the way the window does, pressing a tile at each one.
+    std::uint64_t now = kStartMs;
+    while (session_->Animating()) {
+        const std::optional<std::uint64_t> wake = session_->NextWakeMs();
+        ASSERT_TRUE(wake.has_value());
+        ASSERT_GT(*wake, now);
+        EXPECT_LE(*wake - now, GetParam().longestWaitMs);
+        now = *wake;
+        session_->OnTick(now);
+        if (session_->Animating()) Click(ClickPoint({0, 0}), now);
+    }
+    EXPECT_EQ(now, kStartMs + kMoveMs);
+    EXPECT_GT(Count(kIgnoredAnimating), 0);
+    EXPECT_EQ(Count(kSelect), selects);
+    ASSERT_EQ(Count(kRest), 1);
+    EXPECT_EQ(log_.back(), R"({"event":"rest","after":"move","tick":)" + std::to_string(now) + "}");
+    EXPECT_EQ(session_->Tiles(kWineFrame), BoardTiles(settled, kWineFrame));
+
+    Click(ClickPoint({0, 0}), now);
+    EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
+    session_->OnTick(now + kMoveMs);
+    EXPECT_EQ(Count(kRest), 1) << "one rest per move";
+    EXPECT_FALSE(session_->NextWakeMs().has_value());
+}
+
+TEST_P(PracticeAnimatedSessionTest, APressDueAfterTheEndWaitsForTheFrameThatShowsTheBoard) {
+    StartAnimated();
+    PlayValidSwap(kStartMs);
+    ExpectSingleCascade();
+    const std::uint64_t late = kStartMs + kMoveMs + kFrameMs;
+    // The timer is late: the press comes first and the screen still shows the animation.
+    Click(ClickPoint({0, 0}), late);
+    EXPECT_EQ(Count(kIgnoredAnimating), 1);
+    EXPECT_EQ(Count(kRest), 0);
+
+    session_->OnTick(late);
+    ASSERT_EQ(Count(kRest), 1);
+    EXPECT_EQ(TickOf(Lines(kRest).back()), late);
+    Click(ClickPoint({0, 0}), late);
+    EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
+}
+
+TEST_P(PracticeAnimatedSessionTest, ARoundEndingMidAnimationShowsTheReadyButtonWithoutRest) {
+    constexpr int kRoundSeconds = 1;
+    Options options;
+    options.ready = ReadyMode::kRounds;
+    options.roundSeconds = kRoundSeconds;
+    options.animationMs = kStageMs;
+    options.animation = GetParam().style;
+    Start(options);
+    Click({kReadyClickX, kReadyClickY});
+    log_.clear();
+    const std::uint64_t roundEnd = kStartMs + kRoundSeconds * 1000;
+    PlayValidSwap(roundEnd - kStageMs);
+    session_->OnTick(roundEnd);
+    EXPECT_TRUE(session_->ShowingReady());
+    EXPECT_FALSE(session_->Animating());
+    EXPECT_EQ(Count(kRest), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, PracticeAnimatedSessionTest,
+    ::testing::Values(AnimationCase{"steps", AnimationStyle::kSteps, 120},
+                      AnimationCase{"smooth", AnimationStyle::kSmooth, kFrameMs}),
+    [](const ::testing::TestParamInfo<AnimationCase>& info) { return info.param.name; });
 
 TEST_F(PracticeSessionTest, BoardClicksWaitForTheReadyButton) {
     Start({});
@@ -116,31 +276,6 @@ TEST_F(PracticeSessionTest, ValidAndInvalidMovesAreCountedAndLogged) {
     EXPECT_GE(session_->Score(), kMinLine);
     EXPECT_EQ(Count(R"("score":)" + std::to_string(session_->Score())), 1);
     EXPECT_EQ(session_->Moves(), 2);
-}
-
-TEST_F(PracticeSessionTest, ClicksAreIgnoredWhileTilesFall) {
-    constexpr int kStepMs = 100;
-    Options options;
-    options.ready = ReadyMode::kNone;
-    options.animationMs = kStepMs;
-    Start(options);
-    const auto [from, to] = ValidSwap();
-    Click(ClickPoint(from));
-    Click(ClickPoint(to));
-    ASSERT_TRUE(session_->Animating());
-    const Board final = session_->GetGame().GetBoard();
-    EXPECT_NE(session_->ShownBoard(), final) << "the swapped board shows first";
-
-    Click(ClickPoint({0, 0}), kStartMs + kStepMs / 2);
-    EXPECT_EQ(Count(R"("reason":"animating")"), 1);
-    EXPECT_FALSE(session_->Selection().has_value());
-
-    const std::uint64_t end = *session_->NextWakeMs() + kCellCount * kStepMs;
-    session_->OnTick(end);
-    EXPECT_FALSE(session_->Animating());
-    EXPECT_EQ(session_->ShownBoard(), final);
-    Click(ClickPoint({0, 0}), end);
-    EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
 }
 
 TEST_F(PracticeSessionTest, TimedRoundsReturnToTheReadyScreen) {

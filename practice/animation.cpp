@@ -1,0 +1,70 @@
+#include "animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "palette.h"
+
+namespace practice {
+namespace {
+
+constexpr int kChannelBits = 8;
+constexpr std::uint32_t kChannelMask = 0xFF;
+constexpr int kChannels = 3;
+
+int Between(int from, int to, double amount) {
+    return from + static_cast<int>(std::lround((to - from) * amount));
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs)
+    : stages_(std::move(stages)), stageMs_(std::max<std::uint64_t>(stageMs, 1)) {}
+
+std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame frame) const {
+    std::vector<TileSprite> tiles;
+    if (stages_.empty()) return tiles;
+    const std::uint64_t stage = std::min<std::uint64_t>(elapsedMs / stageMs_, stages_.size() - 1);
+    const double amount =
+        std::min(1.0, static_cast<double>(elapsedMs - stage * stageMs_) / stageMs_);
+    const Rect board = BoardRect(frame);
+    for (const TileMotion& motion : stages_[stage]) {
+        const Rect from = TileRect(motion.from, frame);
+        const Rect to = TileRect(motion.to, frame);
+        const int left = Between(from.left, to.left, amount);
+        const int top = Between(from.top, to.top, amount);
+        const Rect shown = Intersection({left, top, left + kTileSize, top + kTileSize}, board);
+        if (shown.left >= shown.right || shown.top >= shown.bottom) continue;
+        tiles.push_back({shown, BlendColour(motion.fromColour, motion.toColour, amount)});
+    }
+    return tiles;
+}
+
+std::vector<TileSprite> BoardTiles(const Board& board, Frame frame) {
+    std::vector<TileSprite> tiles;
+    for (int r = 0; r < kBoardSize; ++r) {
+        for (int c = 0; c < kBoardSize; ++c) {
+            const std::int8_t kind = board.At({r, c});
+            if (kind != kEmpty) tiles.push_back({TileRect({r, c}, frame), kTileColours[kind]});
+        }
+    }
+    return tiles;
+}
+
+std::uint32_t BlendColour(std::uint32_t from, std::uint32_t to, double amount) {
+    std::uint32_t blended = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const int shift = channel * kChannelBits;
+        const int a = static_cast<int>((from >> shift) & kChannelMask);
+        const int b = static_cast<int>((to >> shift) & kChannelMask);
+        blended |= static_cast<std::uint32_t>(Between(a, b, amount)) << shift;
+    }
+    return blended;
+}
+
+}  // namespace practice
