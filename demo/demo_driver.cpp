@@ -1,6 +1,6 @@
 // Plays the user's part for the demo: starts the practice game and the helper, ticks
 // the auto-ready box, presses Start, lets the helper play, presses Stop and closes both.
-// Usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG
+// Usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG [GAME_OPTION...]
 // PLAYING_FLAG is a file created once play has begun, so a screenshot can be timed.
 
 #include <cstdio>
@@ -25,13 +25,17 @@ int Fail(const char* what) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 4) return Fail("usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG");
+    if (argc < 4) {
+        return Fail("usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG [GAME_OPTION...]");
+    }
     const int seconds = _wtoi(argv[1]);
     const std::wstring gameLog = argv[2];
     const std::wstring playingFlag = argv[3];
+    std::wstring gameOptions;
+    for (int i = 4; i < argc; ++i) gameOptions += std::wstring(L" ") + argv[i];
 
     ChildProcess game(L"\"" + BuiltProgram(L"quelmar-practice.exe") + L"\" --at 200 100 --seed " +
-                      std::to_wstring(GameSeed) + L" --log \"" + gameLog + L"\"");
+                      std::to_wstring(GameSeed) + L" --log \"" + gameLog + L"\"" + gameOptions);
     if (WaitForProcessWindow(game.Id(), nullptr, GameTitle) == nullptr) {
         return Fail("the practice game did not show its window");
     }

@@ -52,7 +52,8 @@ struct BotState {
 
     // What the screen has shown of the board, so that only a board at rest is played
     // (board/rest.h). Used by one cycle at a time, like the fields above.
-    ::ColourList ColourList;  // the picture shown since shownSinceMs; empty: none yet
+    ::ColourList ColourList;  // the cells' colours shown since shownSinceMs; empty: none yet
+    ::ColourList MotionGrid;  // the board's motion grid shown since then (board/capture.h)
     std::int64_t shownSinceMs = 0;
     bool moveAwaitingAnswer = false;  // the picture shown is the one the last move was played on
     std::int64_t movePlayedMs = 0;

@@ -1,6 +1,6 @@
 #include "board/capture.h"
 
-#include <span>
+#include <vector>
 
 #include "board/grouping.h"
 #include "board/rest.h"
@@ -23,17 +23,32 @@ void WalkSamplePoints() {
     }
 }
 
+// The motion grid over the board, after the sample points already in xs and ys.
+void AddMotionProbes(std::vector<std::int32_t>& xs, std::vector<std::int32_t>& ys) {
+    const std::int32_t left = SampleOriginX() - TileReach;
+    const std::int32_t top = SampleOriginY() - TileReach;
+    for (std::int32_t dy = 0; dy <= MotionGridSpan; dy += MotionProbePitch) {
+        for (std::int32_t dx = 0; dx <= MotionGridSpan; dx += MotionProbePitch) {
+            xs.push_back(left + dx);
+            ys.push_back(top + dy);
+        }
+    }
+}
+
 }  // namespace
 
 void CaptureBoard() {
     WalkSamplePoints();
-    // All 64 colours come from one copy of the screen, so an animating board cannot mix
-    // two moments, and the display is asked once instead of 64 times.
-    ColourList colours(CellCount);
-    const std::span<const std::int32_t> xs(Bot.XList);
-    const std::span<const std::int32_t> ys(Bot.YList);
-    ReadScreenPixels(Bot.screenDc, xs.last(CellCount), ys.last(CellCount), colours);
-    NoteBoardPicture(colours, SteadyMilliseconds());
+    std::vector<std::int32_t> xs(Bot.XList.end() - CellCount, Bot.XList.end());
+    std::vector<std::int32_t> ys(Bot.YList.end() - CellCount, Bot.YList.end());
+    AddMotionProbes(xs, ys);
+    // Every point comes from one copy of the screen, so an animating board cannot mix
+    // two moments, and the display is asked once instead of point by point.
+    ColourList read(xs.size());
+    ReadScreenPixels(Bot.screenDc, xs, ys, read);
+    const ColourList colours(read.begin(), read.begin() + CellCount);
+    const ColourList motionGrid(read.begin() + CellCount, read.end());
+    NoteBoardPicture(colours, motionGrid, SteadyMilliseconds());
     BuildGroups(colours);
     ProcessPendingEvents();
 }

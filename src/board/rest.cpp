@@ -46,14 +46,16 @@ void BeginRestTracking(std::int64_t nowMs) {
 
 void RestartRest(std::int64_t nowMs) {
     Bot.ColourList.clear();
+    Bot.MotionGrid.clear();
     Bot.shownSinceMs = nowMs;
     Bot.moveAwaitingAnswer = false;
 }
 
-void NoteBoardPicture(const ColourList& colours, std::int64_t nowMs) {
-    if (colours == Bot.ColourList) return;
+void NoteBoardPicture(const ColourList& colours, const ColourList& motionGrid, std::int64_t nowMs) {
+    if (colours == Bot.ColourList && motionGrid == Bot.MotionGrid) return;
     LearnFrameHold(nowMs - Bot.shownSinceMs);
     Bot.ColourList = colours;
+    Bot.MotionGrid = motionGrid;
     Bot.shownSinceMs = nowMs;
     Bot.moveAwaitingAnswer = false;  // the game has answered, or something else changed
 }

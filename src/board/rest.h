@@ -12,8 +12,9 @@ void BeginRestTracking(std::int64_t nowMs);
 // Forgets the picture seen so far: the board must come to rest again from nowMs, as
 // after the game was out of view.
 void RestartRest(std::int64_t nowMs);
-// Notes the colours of a capture taken at nowMs.
-void NoteBoardPicture(const ColourList& colours, std::int64_t nowMs);
+// Notes a capture taken at nowMs: the cells' colours and the board's motion grid. A
+// change in either is motion.
+void NoteBoardPicture(const ColourList& colours, const ColourList& motionGrid, std::int64_t nowMs);
 // True when the picture noted last may be played: it holds no line, has held still for
 // RestWindowMs, and is not the picture the last move was played on, unless the game
 // has plainly refused that move.

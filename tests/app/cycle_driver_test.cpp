@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/run_control.h"
+#include "board/capture.h"
 #include "board/rest.h"
 #include "cycle_fixture.h"
 
@@ -78,7 +79,7 @@ TEST_P(AutoReadyTest, ClicksTheReadyButtonOnlyWhenTickedAndShown) {
     ASSERT_EQ(posted.size(), GetParam().clicked ? 3u : 0u);
     for (const auto& message : posted) EXPECT_EQ(message.lParam, ReadyClickPoint);
     // The probe is read only when the box is ticked; the board always.
-    EXPECT_EQ(fake::PixelReads(), 64 + (GetParam().ticked ? 1 : 0));
+    EXPECT_EQ(fake::PixelReads(), CellCount + MotionProbeCount + (GetParam().ticked ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Probe, AutoReadyTest,

@@ -120,7 +120,7 @@ TEST_P(CaptureScreenTest, GroupsTheColoursAtTheSamplePoints) {
     StartCycleAt(GetParam().rect);
     const int readsBefore = fake::PixelReads();
     CaptureBoard();
-    EXPECT_EQ(fake::PixelReads() - readsBefore, CellCount);
+    EXPECT_EQ(fake::PixelReads() - readsBefore, CellCount + MotionProbeCount);
     EXPECT_EQ(Bot.GroupList, GetParam().expected);
 }
 
@@ -169,5 +169,37 @@ TEST_F(CaptureTest, ProcessesEventsOnceAfterGrouping) {
     EXPECT_EQ(listedAtEvents.back(), 1u);
     EXPECT_EQ(Bot.GroupList, GroupList{CellRange(1, 64)});
 }
+
+}  // namespace
+
+namespace {
+
+struct MotionCase {
+    const char* name;
+    std::int32_t x;  // a pixel that changes between two captures of a game at the origin
+    std::int32_t y;
+    bool seen;
+};
+
+class CaptureMotionTest : public CaptureTest, public ::testing::WithParamInterface<MotionCase> {};
+
+TEST_P(CaptureMotionTest, SeesAChangeAnywhereOnTheBoardOnly) {
+    StartCycleAt({0, 0, 800, 600});
+    CaptureBoard();
+    const ColourList before = Bot.MotionGrid;
+    fake::SetPixel(GetParam().x, GetParam().y, 0x123456);
+    StartCycleAt({0, 0, 800, 600});
+    CaptureBoard();
+    EXPECT_EQ(Bot.MotionGrid != before, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pixels, CaptureMotionTest,
+    ::testing::Values(MotionCase{"GapBetweenTheFirstTwoTiles", 284 + 24, 112, true},
+                      MotionCase{"TileEdgeBelowTheLastCell", 620, 448 + 20, true},
+                      MotionCase{"BoardsOuterCorner", 284 - 24, 112 - 24, true},
+                      MotionCase{"OutsideTheBoard", 100, 100, false},
+                      MotionCase{"JustRightOfTheBoard", 620 + 28, 300, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,7 +38,9 @@ class RestTest : public BotTest {
         BeginRestTracking(now_);
     }
 
-    void See(const ColourList& picture) { NoteBoardPicture(picture, now_); }
+    void See(const ColourList& picture) { NoteBoardPicture(picture, grid_, now_); }
+    // Motion between the sample points: only the motion grid changes.
+    void SeeMotionBetweenTiles() { grid_.push_back(0x123456); }
     void Wait(std::int64_t ms) { now_ += ms; }
     bool AtRest() const { return BoardAtRest(now_); }
 
@@ -57,6 +59,7 @@ class RestTest : public BotTest {
         See(SettledBoard(++boards_));
     }
 
+    ColourList grid_;
     std::int64_t now_ = 1000;
     int boards_ = 0;
 };
@@ -72,6 +75,17 @@ TEST_F(RestTest, BoardMustHoldStillForTheWindow) {
     // A change starts the wait again.
     See(SettledBoard(2));
     EXPECT_FALSE(AtRest());
+}
+
+TEST_F(RestTest, MotionBetweenTheSamplePointsStartsTheWaitAgain) {
+    See(SettledBoard(1));
+    Wait(FirstWindowMs - 1);
+    SeeMotionBetweenTiles();
+    See(SettledBoard(1));
+    Wait(1);
+    EXPECT_FALSE(AtRest());
+    Wait(RestWindowMs() - 1);
+    EXPECT_TRUE(AtRest());
 }
 
 TEST_F(RestTest, BoardWithALineIsNeverAtRest) {

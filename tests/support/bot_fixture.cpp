@@ -21,6 +21,7 @@ void ClearBotState() {
     Bot.candidateCell = 0;
     Bot.anchorCell = 0;
     Bot.ColourList.clear();
+    Bot.MotionGrid.clear();
     Bot.shownSinceMs = 0;
     Bot.moveAwaitingAnswer = false;
     Bot.movePlayedMs = 0;
