@@ -6,15 +6,11 @@
 
 namespace {
 
-// True when the top-level window under every cell's sample point is the game: any other
-// window in front of a cell, a pop-up or the control window itself, hides that cell.
-bool ShowsEveryCell(WindowHandle game) {
-    for (std::int32_t cell = 0; cell < CellCount; ++cell) {
-        const std::int32_t x = SampleOriginX() + CellPitch * (cell % BoardSide);
-        const std::int32_t y = SampleOriginY() + CellPitch * (cell / BoardSide);
-        if (TopLevelWindowAt(x, y) != game) return false;
-    }
-    return true;
+// The board's tiles and the gaps around them on the screen.
+WindowRect BoardArea() {
+    const std::int32_t left = SampleOriginX() - TileReach;
+    const std::int32_t top = SampleOriginY() - TileReach;
+    return {left, top, left + MotionGridSpan + 1, top + MotionGridSpan + 1};
 }
 
 }  // namespace
@@ -24,5 +20,7 @@ GameView LookAtGame() {
     if (!WindowExists(game)) return GameView::Gone;
     if (IsWindowMinimised(game) || !IsWindowVisible(game)) return GameView::OutOfView;
     if (ReadWindowRect(game) != Bot.WindowRect) return GameView::OutOfView;
-    return ShowsEveryCell(game) ? GameView::InView : GameView::OutOfView;
+    // Any window in front of the board, a pop-up or the control window itself, hides
+    // part of it.
+    return IsAreaUncovered(game, BoardArea()) ? GameView::InView : GameView::OutOfView;
 }

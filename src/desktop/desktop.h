@@ -47,8 +47,9 @@ void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std:
 // Has the window repaint now; returns once it has, or after a bounded wait for a window
 // that does not answer.
 void RepaintWindow(WindowHandle window);
-// The top-level window that the screen shows at a point; null where there is none.
-WindowHandle TopLevelWindowAt(std::int32_t x, std::int32_t y);
+// True when no other shown top-level window stands in front of the window over the area
+// (screen pixels, right and bottom excluded): there the screen shows the window itself.
+bool IsAreaUncovered(WindowHandle window, const WindowRect& area);
 
 // Learns how the screen shows the window: sample points are given in the window's own
 // units, which a display scale may stretch into more screen pixels. Every later pixel

@@ -153,21 +153,18 @@ void RepaintWindow(WindowHandle handle) {
     if (fake::Window* window = Find(handle)) ++window->repainted;
 }
 
-WindowHandle TopLevelWindowAt(std::int32_t x, std::int32_t y) {
+bool IsAreaUncovered(WindowHandle handle, const WindowRect& area) {
     Lock lock(desktopMutex);
-    WindowHandle front = nullptr;
-    int frontZOrder = 0;
-    for (std::size_t i = 0; i < desktop.windows.size(); ++i) {
-        const fake::Window& window = desktop.windows[i];
-        const WindowRect& r = window.rect;
-        const bool shown = !window.closed && window.visible && !window.minimised;
-        const bool contains = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-        if (shown && contains && (front == nullptr || window.zOrder > frontZOrder)) {
-            front = reinterpret_cast<WindowHandle>(i + 1);
-            frontZOrder = window.zOrder;
-        }
+    const fake::Window* window = Find(handle);
+    if (window == nullptr) return true;
+    for (const fake::Window& other : desktop.windows) {
+        const WindowRect& r = other.rect;
+        const bool shown = !other.closed && other.visible && !other.minimised;
+        const bool overlaps = r.left < area.right && area.left < r.right && r.top < area.bottom &&
+                              area.top < r.bottom;
+        if (shown && other.zOrder > window->zOrder && overlaps) return false;
     }
-    return front;
+    return true;
 }
 
 // The fake screen is never scaled: a window's units are screen pixels.

@@ -1,5 +1,6 @@
 #include "desktop/desktop_win32.h"
 
+#include <dwmapi.h>
 #include <shellapi.h>
 
 #include <atomic>
@@ -18,8 +19,20 @@ HWND stopButton = nullptr;
 void (*exitCleanup)() = nullptr;
 std::atomic_flag endStarted = ATOMIC_FLAG_INIT;
 
+// More windows than any desktop holds in front of another.
+constexpr int MaxWindowsInFront = 4096;
+
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 HDC ToHdc(DeviceContext dc) { return reinterpret_cast<HDC>(dc); }
+
+// Visible, not minimised and not cloaked: Windows keeps some windows visible but cloaked
+// (apps on another virtual desktop, hidden system windows), which show nothing.
+bool ShownOnScreen(HWND window) {
+    if (!::IsWindowVisible(window) || IsIconic(window)) return false;
+    BOOL cloaked = FALSE;
+    const HRESULT result = DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof cloaked);
+    return FAILED(result) || cloaked == FALSE;
+}
 
 DWORD WINAPI RunDetached(LPVOID parameter) {
     reinterpret_cast<void (*)()>(parameter)();
@@ -90,12 +103,22 @@ void RepaintWindow(WindowHandle window) {
     SendMessageTimeoutW(ToHwnd(window), WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, RepaintWaitMs, nullptr);
 }
 
-WindowHandle TopLevelWindowAt(std::int32_t x, std::int32_t y) {
-    // WindowFromPoint costs about 5 us under Wine; ChildWindowFromPointEx on the desktop,
-    // which would not hit-test, was measured at about 200 us a point.
-    HWND window = WindowFromPoint(POINT{x, y});
-    if (window == nullptr) return nullptr;
-    return reinterpret_cast<WindowHandle>(GetAncestor(window, GA_ROOT));
+bool IsAreaUncovered(WindowHandle window, const WindowRect& area) {
+    // Walks the windows in front of this one rather than hit-testing points: WindowFromPoint
+    // sends the game WM_NCHITTEST, measured to block a look for 40 ms while the game
+    // paints a move. The walk is bounded in case the order changes under it.
+    const RECT wanted{area.left, area.top, area.right, area.bottom};
+    HWND above = GetWindow(ToHwnd(window), GW_HWNDPREV);
+    for (int seen = 0; above != nullptr && seen < MaxWindowsInFront; ++seen) {
+        RECT rect{};
+        RECT overlap{};
+        if (ShownOnScreen(above) && GetWindowRect(above, &rect) &&
+            IntersectRect(&overlap, &rect, &wanted)) {
+            return false;
+        }
+        above = GetWindow(above, GW_HWNDPREV);
+    }
+    return true;
 }
 
 void MeasureWindowScale(WindowHandle) {}
