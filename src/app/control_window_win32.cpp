@@ -102,7 +102,16 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     }
 }
 
-HWND CreateControlWindow(HINSTANCE instance) {
+// A failed allocation ends the program at once with -1, after telling the user.
+void OnOutOfMemory() {
+    MessageBoxW(nullptr, L"Out of memory.", ControlWindowCaption, MB_OK | MB_ICONERROR);
+    ExitProcess(static_cast<UINT>(-1));
+}
+
+// Why the control window could not be made, kept for the message to the user.
+DWORD startupError = ERROR_SUCCESS;
+
+bool RegisterControlWindowClass(HINSTANCE instance) {
     HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(ProgramIconId));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -113,35 +122,51 @@ HWND CreateControlWindow(HINSTANCE instance) {
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = ControlWindowClass;
-    RegisterClassExW(&windowClass);
-
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - ControlWindowWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - ControlWindowHeight) / 2;
-    return CreateWindowExW(WS_EX_CONTROLPARENT, ControlWindowClass, ControlWindowCaption,
-                           ControlWindowStyle, left, top, ControlWindowWidth, ControlWindowHeight,
-                           nullptr, nullptr, instance, nullptr);
-}
-
-// A failed allocation ends the program at once with -1, after telling the user.
-void OnOutOfMemory() {
-    MessageBoxW(nullptr, L"Out of memory.", ControlWindowCaption, MB_OK | MB_ICONERROR);
-    ExitProcess(static_cast<UINT>(-1));
+    return RegisterClassExW(&windowClass) != 0;
 }
 
 }  // namespace
 
-int StartProgram() {
+void InitWindowing() {
     std::set_new_handler(OnOutOfMemory);
+    // Without it the controls take the classic look; the panel still works.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    InitState();
-    RegisterExitCleanup(ReleaseState);
+}
 
-    HWND window = CreateControlWindow(GetModuleHandleW(nullptr));
-    ShowWindow(window, SW_SHOWNORMAL);
+bool CreateControlWindow() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!RegisterControlWindowClass(instance)) {
+        startupError = GetLastError();
+        return false;
+    }
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - ControlWindowWidth) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - ControlWindowHeight) / 2;
+    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, ControlWindowClass, ControlWindowCaption,
+                                  ControlWindowStyle, left, top, ControlWindowWidth,
+                                  ControlWindowHeight, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr) {
+        startupError = GetLastError();
+        return false;
+    }
+    ShowWindow(window, SW_SHOWNORMAL);  // answers whether it was shown before: nothing to check
     UpdateWindow(window);
+    return true;
+}
 
+void ShowStartupFailure() {
+    wchar_t* reason = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, startupError, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+    std::wstring text = L"The control window could not be created.";
+    if (length > 0) text += std::wstring(L"\n\n") + reason;
+    text += L"\n(error " + std::to_wstring(startupError) + L")";
+    LocalFree(reason);
+    MessageBoxW(nullptr, text.c_str(), ControlWindowCaption, MB_OK | MB_ICONERROR);
+}
+
+void RunMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchWindowMessage(message);
-    return 0;
 }

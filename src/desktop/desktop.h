@@ -72,6 +72,17 @@ void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_
 
 // --- Control window and events --------------------------------------------------------
 
+// Prepares the windowing system, and the handling of a failed allocation: the platform's
+// message, then the end of the process with exit code -1.
+void InitWindowing();
+// Creates and shows the control window; false when the system refused, the reason kept
+// for ShowStartupFailure.
+bool CreateControlWindow();
+// Tells the user that the program could not start, and why, in the system's words.
+void ShowStartupFailure();
+// Runs the message loop until the program ends.
+void RunMessageLoop();
+
 // Dispatches the calling thread's waiting messages, except a quit message, and returns
 // as soon as none is left, never waiting. A thread without windows finds nothing.
 void ProcessPendingEvents();

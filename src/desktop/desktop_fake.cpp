@@ -28,6 +28,10 @@ struct FakeDesktop {
     int frontZOrder = 0;
     // Centred on the screen, as the real one is created.
     WindowRect controlWindowRect{451, 309, 573, 458};
+    bool controlWindowFails = false;
+    bool controlWindowShown = false;
+    int startupFailuresShown = 0;
+    int messageLoopsRun = 0;
     bool startEnabled = true;
     bool stopEnabled = false;
     int chainEndedPosts = 0;
@@ -213,6 +217,24 @@ WindowRect ReadWorkArea() {
     return {0, 0, desktop.screenWidth, desktop.screenHeight};
 }
 
+void InitWindowing() {}
+
+bool CreateControlWindow() {
+    Lock lock(desktopMutex);
+    desktop.controlWindowShown = !desktop.controlWindowFails;
+    return desktop.controlWindowShown;
+}
+
+void ShowStartupFailure() {
+    Lock lock(desktopMutex);
+    ++desktop.startupFailuresShown;
+}
+
+void RunMessageLoop() {
+    Lock lock(desktopMutex);
+    ++desktop.messageLoopsRun;
+}
+
 void SetStartButtonEnabled(bool enabled) {
     Lock lock(desktopMutex);
     desktop.startEnabled = enabled;
@@ -365,6 +387,26 @@ WindowRect ControlWindowRect() {
 void SetControlWindowRect(WindowRect rect) {
     Lock lock(desktopMutex);
     desktop.controlWindowRect = rect;
+}
+
+void FailControlWindow() {
+    Lock lock(desktopMutex);
+    desktop.controlWindowFails = true;
+}
+
+bool ControlWindowShown() {
+    Lock lock(desktopMutex);
+    return desktop.controlWindowShown;
+}
+
+int StartupFailuresShown() {
+    Lock lock(desktopMutex);
+    return desktop.startupFailuresShown;
+}
+
+int MessageLoopsRun() {
+    Lock lock(desktopMutex);
+    return desktop.messageLoopsRun;
 }
 
 bool StartButtonEnabled() {

@@ -61,6 +61,12 @@ void AdvanceClock(std::int64_t milliseconds);
 WindowRect ControlWindowRect();
 void SetControlWindowRect(WindowRect rect);
 
+// The system refuses to create the control window; start-up must say so.
+void FailControlWindow();
+bool ControlWindowShown();
+int StartupFailuresShown();
+int MessageLoopsRun();
+
 bool StartButtonEnabled();
 bool StopButtonEnabled();
 void SetButtonStates(bool startEnabled, bool stopEnabled);

@@ -134,6 +134,34 @@ TEST_F(ControlWindowTest, StartMovesTheGameAndStopSwapsTheButtonsBack) {
     EXPECT_TRUE(PressAndWait(panel_.stop, true, false));
 }
 
+TEST_F(ControlWindowTest, StartPutsThePanelBesideTheGameWithStopWithinReach) {
+    // The panel is created centred on the screen, where the placed game would cover it.
+    auto game = StartTestWindow(L"--at 200 100");
+    HWND gameWindow = FindProcessWindow(game->Id(), nullptr, GameTitle);
+    ASSERT_TRUE(PressAndWait(panel_.start, false, true));
+    // Start places the game and then the panel, after it has swapped the buttons.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const RECT gameRect = OuterRect(gameWindow);
+            const RECT panel = OuterRect(panel_.window);
+            RECT overlap{};
+            return gameRect.left == 0 && !IntersectRect(&overlap, &gameRect, &panel);
+        },
+        5s))
+        << "the panel overlaps the game";
+    const RECT panel = OuterRect(panel_.window);
+    EXPECT_GE(panel.left, 0);
+    EXPECT_GE(panel.top, 0);
+    EXPECT_LE(panel.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(panel.bottom, GetSystemMetrics(SM_CYSCREEN));
+    const RECT stop = OuterRect(panel_.stop);
+    const POINT stopCentre{(stop.left + stop.right) / 2, (stop.top + stop.bottom) / 2};
+    // The group box around the buttons may be found in front of them: it lets clicks
+    // through to the button it frames.
+    const HWND shown = WindowFromPoint(stopCentre);
+    EXPECT_TRUE(shown == panel_.stop || shown == panel_.group) << "\"停止\" cannot be clicked";
+}
+
 TEST_F(ControlWindowTest, StartRestoresAMinimisedGame) {
     auto game = StartTestWindow(L"--at 200 100 --minimised");
     HWND gameWindow = FindProcessWindow(game->Id(), nullptr, GameTitle);
