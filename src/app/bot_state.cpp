@@ -40,4 +40,6 @@ void ReleaseState() {
     ReleaseList(Bot.currentGroup);
     ReleaseList(Bot.pairFirst);
     ReleaseList(Bot.pairSecond);
+    ReleaseList(Bot.ColourList);
+    ReleaseList(Bot.MotionGrid);
 }
