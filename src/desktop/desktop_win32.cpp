@@ -79,12 +79,6 @@ void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std:
     SendMessageTimeoutW(ToHwnd(window), WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, RepaintWaitMs, nullptr);
 }
 
-void MeasureWindowScale(WindowHandle) {}
-
-ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y) {
-    return GetPixel(ToHdc(dc), x, y);
-}
-
 void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                        std::intptr_t lParam) {
     PostMessageA(ToHwnd(window), message, wParam, lParam);
