@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "desktop/desktop.h"
+#include "desktop/dpi_awareness_win32.h"
 
 namespace {
 
@@ -64,7 +65,12 @@ void RestoreWindow(WindowHandle window) { ShowWindow(ToHwnd(window), SW_RESTORE)
 
 void RaiseWindow(WindowHandle window) { BringWindowToTop(ToHwnd(window)); }
 
+// The game's rectangle and its move are in the game's own units: for a game that
+// declares DPI awareness itself, an unaware caller's 800 x 600 would become 1200 x 900 of
+// its units at 150 % (measured under Wine 10); for an unaware game its units are the
+// helper's anyway.
 WindowRect ReadWindowRect(WindowHandle window) {
+    const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
     RECT rect{};
     GetWindowRect(ToHwnd(window), &rect);
     return {rect.left, rect.top, rect.right, rect.bottom};
@@ -72,7 +78,10 @@ WindowRect ReadWindowRect(WindowHandle window) {
 
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
-    MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
+    {
+        const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
+        MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
+    }
     // The game paints on its own thread; have it paint now, as UpdateWindow would, so
     // that the first board read after the move sees the window where it stands. The
     // wait is bounded, so a hung game cannot hang the control window.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "desktop/dpi_awareness_win32.h"
 #include "desktop/gdi_owners_win32.h"
 #include "desktop/window_scale_win32.h"
 
@@ -52,8 +53,12 @@ struct Area {
     bool Empty() const { return left >= right || top >= bottom; }
 };
 
-// Where the screen has pixels at all; GetPixel answers OffScreenColour outside it.
+// Where the screen has real pixels at all; GetPixel answers OffScreenColour outside it.
+// Measured as a per-monitor-aware thread: a DPI-unaware one is told the screen is smaller
+// by the display scale (1024 x 768 of a 2048 x 1536 screen at 200 %, under Wine 10),
+// while the mapped points and the reads are in real pixels.
 Area VirtualScreen() {
+    const ThreadDpiAwareness realPixels = ThreadDpiAwareness::RealPixels();
     const std::int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const std::int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
