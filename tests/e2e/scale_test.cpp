@@ -31,14 +31,22 @@ constexpr LONG PanelWidth = 122;
 constexpr LONG PanelHeight = 149;
 // Wine rounds a stretched size either way by one pixel.
 constexpr LONG StretchTolerance = 1;
+// The start button's place in the control window, in the helper's own units.
+constexpr RECT StartButtonPlace{16, 48, 96, 72};
+// The board and the helper's sample points, in the game's own units from its corner.
+constexpr int Side = 8;
+constexpr std::int32_t FirstCellX = 284;
+constexpr std::int32_t FirstCellY = 112;
+constexpr std::int32_t Pitch = 48;
+constexpr auto PaintTimeout = 3s;
 
 int LogPixels() {
     const char* value = std::getenv("QUELMAR_LOG_PIXELS");
     return (value != nullptr && *value != '\0') ? std::atoi(value) : UnscaledLogPixels;
 }
 
-// The numbers in the JSON array "key":[...] on the line; quoted items are taken as
-// text rows.
+// The items of the JSON array "key":[...] on the line, quotes taken off; enough for the
+// practice log's arrays of numbers and of board rows.
 std::vector<std::string> ArrayItems(const std::string& line, const std::string& key) {
     const std::string start = "\"" + key + "\":[";
     std::size_t at = line.find(start);
@@ -69,10 +77,10 @@ Cell CellField(const std::string& line, const std::string& key) {
 
 // Whether swapping the two cells on the board completes a line of three.
 bool CompletesLine(Board board, Cell a, Cell b) {
-    if (board.size() != 8 || a.row < 0 || b.row < 0) return false;
+    if (board.size() != Side || a.row < 0 || b.row < 0) return false;
     std::swap(board[a.row][a.column], board[b.row][b.column]);
     const auto at = [&](int r, int c) {
-        return r >= 0 && r < 8 && c >= 0 && c < 8 ? board[r][c] : '?';
+        return r >= 0 && r < Side && c >= 0 && c < Side ? board[r][c] : '?';
     };
     for (const Cell cell : {a, b}) {
         const char kind = at(cell.row, cell.column);
@@ -158,10 +166,7 @@ class DisplayScaleTest : public PlayTest {
         EXPECT_NEAR(Width(real), Stretched(PanelWidth, LogPixels()), StretchTolerance);
         EXPECT_NEAR(Height(real), Stretched(PanelHeight, LogPixels()), StretchTolerance);
         const RECT start = PlaceInParent(panel_.start);
-        EXPECT_EQ(start.left, 16);
-        EXPECT_EQ(start.top, 48);
-        EXPECT_EQ(Width(start), 80);
-        EXPECT_EQ(Height(start), 24);
+        EXPECT_TRUE(EqualRect(&start, &StartButtonPlace));
     }
 };
 
@@ -172,27 +177,36 @@ TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
     ASSERT_TRUE(WaitUntil([&] { return !Events("round_start").empty(); }, 5s));
     const std::vector<std::string> palette = ArrayItems(Events("start").front(), "palette");
     const std::vector<std::string> board = ArrayItems(Events("round_start").front(), "board");
-    ASSERT_EQ(board.size(), 8u);
-    Sleep(500);  // the first paint reaches the screen
+    ASSERT_EQ(board.size(), static_cast<std::size_t>(Side));
 
     const auto game = reinterpret_cast<WindowHandle>(gameWindow_);
     MeasureWindowScale(game);
     const WindowRect rect = ReadWindowRect(game);
-    std::vector<std::int32_t> xs, ys;
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            xs.push_back(rect.left + 284 + 48 * column);
-            ys.push_back(rect.top + 112 + 48 * row);
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            xs.push_back(rect.left + FirstCellX + Pitch * column);
+            ys.push_back(rect.top + FirstCellY + Pitch * row);
         }
     }
-    std::vector<ColourValue> colours(xs.size());
-    ScreenDc screen;
-    ReadScreenPixels(screen.Get(), xs, ys, colours);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const char kind = board[i / 8][i % 8];
-        EXPECT_EQ(colours[i], std::stoul(palette.at(kind - '0')))
-            << "cell " << i / 8 << "," << i % 8;
-    }
+    // Cells whose read colour is not their tile's, as text.
+    const auto mismatches = [&] {
+        std::vector<ColourValue> colours(xs.size());
+        const ScreenDc screen;
+        ReadScreenPixels(screen.Get(), xs, ys, colours);
+        std::string wrong;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const char kind = board[i / Side][i % Side];
+            if (colours[i] != std::stoul(palette.at(kind - '0'))) {
+                wrong += std::to_string(i / Side) + ',' + std::to_string(i % Side) + ' ';
+            }
+        }
+        return wrong;
+    };
+    // The first paint reaches the screen a moment after the log says the round began.
+    WaitUntil([&] { return mismatches().empty(); }, PaintTimeout);
+    EXPECT_EQ(mismatches(), "");
 }
 
 TEST_F(DisplayScaleTest, PlaysAnUnawareGameStretchedByTheScale) {
