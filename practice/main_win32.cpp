@@ -78,13 +78,15 @@ int RunMessageLoop(practice::PracticeWindow& window) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    SetProcessDPIAware();
     const practice::ParsedOptions parsed = practice::ParseOptions(Arguments());
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\nusage: %s\n", parsed.error.c_str(), practice::kUsage);
         return kBadCommandLine;
     }
     const practice::Options& options = parsed.options;
+    // Like the real game, unaware by default: a display scale then stretches the window.
+    // Declared before any window exists; should it fail, the game is simply stretched.
+    if (options.dpiAware) static_cast<void>(SetProcessDPIAware());
     File log;
     if (!options.logPath.empty()) {
         log.reset(_wfopen(Wide(options.logPath).c_str(), L"wb"));

@@ -23,7 +23,8 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 
 const char* const kUsage =
     "quelmar-practice.exe [--at X Y] [--minimised] [--kinds N] [--seed S] [--animation-ms M] "
-    "[--animation steps|smooth] [--log PATH] [--ready none|first|rounds] [--round-seconds N]";
+    "[--animation steps|smooth] [--log PATH] [--ready none|first|rounds] [--round-seconds N] "
+    "[--dpi-aware]";
 
 const char* ReadyModeName(ReadyMode mode) {
     switch (mode) {
@@ -62,6 +63,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         };
         if (name == "--minimised" || name == "--minimized") {
             o.minimised = true;
+        } else if (name == "--dpi-aware") {
+            o.dpiAware = true;
         } else if (name == "--at") {
             if (!value(2) || !ParseNumber(*value(1), -kMaxCoordinate, kMaxCoordinate, o.x) ||
                 !ParseNumber(*value(2), -kMaxCoordinate, kMaxCoordinate, o.y)) {

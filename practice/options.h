@@ -33,6 +33,7 @@ struct Options {
     std::string logPath;  // UTF-8; empty: no log
     ReadyMode ready = ReadyMode::kFirst;
     int roundSeconds = 60;
+    bool dpiAware = false;  // declare DPI awareness, so a display scale does not stretch it
 };
 
 struct ParsedOptions {

@@ -16,7 +16,8 @@ using ColourValue = std::uint32_t;
 // What a pixel read gives for a point off the screen.
 inline constexpr ColourValue OffScreenColour = 0xFFFFFFFFu;
 
-// A window's outer rectangle in screen pixels.
+// A window's outer rectangle in screen coordinates, in the window's own units (at a
+// display scale above 100 % a DPI-unaware window's units are stretched on the screen).
 struct WindowRect {
     std::int32_t left = 0;
     std::int32_t top = 0;
@@ -41,7 +42,8 @@ bool IsWindowMinimised(WindowHandle window);
 void RestoreWindow(WindowHandle window);  // from minimised or maximised
 void RaiseWindow(WindowHandle window);
 WindowRect ReadWindowRect(WindowHandle window);
-// Places the window's outer rectangle and returns once the window has repainted there.
+// Places the window's outer rectangle, in the window's own units, and returns once the
+// window has repainted there.
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
 // Has the window repaint now; returns once it has, or after a bounded wait for a window

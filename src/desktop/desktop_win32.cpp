@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "desktop/desktop.h"
+#include "desktop/dpi_awareness_win32.h"
 
 namespace {
 
@@ -82,7 +83,12 @@ void RestoreWindow(WindowHandle window) { ShowWindow(ToHwnd(window), SW_RESTORE)
 
 void RaiseWindow(WindowHandle window) { BringWindowToTop(ToHwnd(window)); }
 
+// The game's rectangle and its move are in the game's own units: for a game that
+// declares DPI awareness itself, an unaware caller's 800 x 600 would become 1200 x 900 of
+// its units at 150 % (measured under Wine 10); for an unaware game its units are the
+// helper's anyway.
 WindowRect ReadWindowRect(WindowHandle window) {
+    const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
     RECT rect{};
     GetWindowRect(ToHwnd(window), &rect);
     return {rect.left, rect.top, rect.right, rect.bottom};
@@ -90,8 +96,12 @@ WindowRect ReadWindowRect(WindowHandle window) {
 
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
-    // A failed move shows itself: the rectangle read afterwards is not the one asked for.
-    MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
+    {
+        // A failed move shows itself: the rectangle read afterwards is not the one asked
+        // for.
+        const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
+        MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
+    }
     RepaintWindow(window);
 }
 
@@ -106,7 +116,9 @@ void RepaintWindow(WindowHandle window) {
 bool IsAreaUncovered(WindowHandle window, const WindowRect& area) {
     // Walks the windows in front of this one rather than hit-testing points: WindowFromPoint
     // sends the game WM_NCHITTEST, measured to block a look for 40 ms while the game
-    // paints a move. The walk is bounded in case the order changes under it.
+    // paints a move. The walk is bounded in case the order changes under it. The
+    // rectangles are taken in the window's own units, those of the area.
+    const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
     const RECT wanted{area.left, area.top, area.right, area.bottom};
     HWND above = GetWindow(ToHwnd(window), GW_HWNDPREV);
     for (int seen = 0; above != nullptr && seen < MaxWindowsInFront; ++seen) {
@@ -119,12 +131,6 @@ bool IsAreaUncovered(WindowHandle window, const WindowRect& area) {
         above = GetWindow(above, GW_HWNDPREV);
     }
     return true;
-}
-
-void MeasureWindowScale(WindowHandle) {}
-
-ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y) {
-    return GetPixel(ToHdc(dc), x, y);
 }
 
 void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,

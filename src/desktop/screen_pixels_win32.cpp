@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "desktop/desktop.h"
+#include "desktop/dpi_awareness_win32.h"
 #include "desktop/gdi_owners_win32.h"
+#include "desktop/window_scale_win32.h"
 
 namespace {
 
@@ -50,8 +53,12 @@ struct Area {
     bool Empty() const { return left >= right || top >= bottom; }
 };
 
-// Where the screen has pixels at all; GetPixel answers OffScreenColour outside it.
+// Where the screen has real pixels at all; GetPixel answers OffScreenColour outside it.
+// Measured as a per-monitor-aware thread: a DPI-unaware one is told the screen is smaller
+// by the display scale (1024 x 768 of a 2048 x 1536 screen at 200 %, under Wine 10),
+// while the mapped points and the reads are in real pixels.
 Area VirtualScreen() {
+    const ThreadDpiAwareness realPixels = ThreadDpiAwareness::RealPixels();
     const std::int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const std::int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
@@ -166,18 +173,38 @@ bool ReadFromSnapshot(HDC screenDc, const Area& screen, const Area& area,
     return true;
 }
 
-}  // namespace
-
-void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
-                      std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
+// Reads at real screen pixels, after the points have been mapped.
+void ReadRealPixels(HDC dc, std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
+                    std::span<ColourValue> colours) {
     const Area screen = VirtualScreen();
-    const Area area = BoundsOnScreen(screen, xs.first(colours.size()), ys.first(colours.size()));
+    const Area area = BoundsOnScreen(screen, xs, ys);
     if (area.Empty()) {
         std::fill(colours.begin(), colours.end(), OffScreenColour);
         return;
     }
-    if (ReadFromSnapshot(reinterpret_cast<HDC>(dc), screen, area, xs, ys, colours)) return;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = ReadScreenPixel(dc, xs[i], ys[i]);
+    if (ReadFromSnapshot(dc, screen, area, xs, ys, colours)) return;
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = GetPixel(dc, xs[i], ys[i]);
+}
+
+}  // namespace
+
+// Points come in the game window's own units; a screen DC answers in real pixels, which
+// a display scale makes differ (see window_scale_win32.cpp). At 100 % the mapping gives
+// every point back unchanged.
+ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y) {
+    const ScreenMapping mapping = CurrentScreenMapping();
+    return GetPixel(reinterpret_cast<HDC>(dc), mapping.MapX(x), mapping.MapY(y));
+}
+
+void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
+                      std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
+    const ScreenMapping mapping = CurrentScreenMapping();
+    const std::size_t count = colours.size();
+    std::vector<std::int32_t> realXs(count);
+    std::vector<std::int32_t> realYs(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        realXs[i] = mapping.MapX(xs[i]);
+        realYs[i] = mapping.MapY(ys[i]);
     }
+    ReadRealPixels(reinterpret_cast<HDC>(dc), realXs, realYs, colours);
 }

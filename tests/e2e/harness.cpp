@@ -137,6 +137,15 @@ RECT OuterRect(HWND window) {
     return rect;
 }
 
+RECT RealOuterRect(HWND window) {
+    // Only this thread, and only for this read, sees real pixels.
+    const DPI_AWARENESS_CONTEXT previous =
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    const RECT rect = OuterRect(window);
+    if (previous != nullptr) SetThreadDpiAwarenessContext(previous);
+    return rect;
+}
+
 RECT PlaceInParent(HWND child) {
     RECT rect = OuterRect(child);
     MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);

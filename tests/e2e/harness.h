@@ -55,6 +55,9 @@ HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text);
 
 std::wstring WindowText(HWND window);
 RECT OuterRect(HWND window);
+// The outer rectangle in real screen pixels, as a per-monitor DPI-aware program sees
+// it; the same as OuterRect at 100 % or for a window that is not stretched.
+RECT RealOuterRect(HWND window);
 // A child's rectangle in its parent's client coordinates.
 RECT PlaceInParent(HWND child);
 bool Enabled(HWND window);

@@ -17,6 +17,7 @@ TEST(PracticeOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(parsed.options.logPath, "");
     EXPECT_EQ(parsed.options.animationMs, 0);
     EXPECT_EQ(parsed.options.animation, AnimationStyle::kSteps);
+    EXPECT_FALSE(parsed.options.dpiAware);
 }
 
 TEST(PracticeOptions, ReadsEveryOption) {
@@ -36,6 +37,14 @@ TEST(PracticeOptions, ReadsEveryOption) {
     EXPECT_EQ(o.logPath, "Z:\\tmp\\日志.jsonl");
     EXPECT_EQ(o.ready, ReadyMode::kRounds);
     EXPECT_EQ(o.roundSeconds, 30);
+}
+
+TEST(PracticeOptions, DpiAwareIsAFlag) {
+    const ParsedOptions parsed = ParseOptions({"--dpi-aware", "--ready", "none"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.dpiAware);
+    EXPECT_EQ(parsed.options.ready, ReadyMode::kNone);
+    EXPECT_NE(ParseOptions({"--dpi-aware", "yes"}).error, "");
 }
 
 class PracticeOptionsErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};

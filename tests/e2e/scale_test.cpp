@@ -1,0 +1,222 @@
+// The helper playing the practice game on a scaled display. The scale is the one
+// tests/e2e/with-wine set (QUELMAR_LOG_PIXELS, 96 when unset); a Wine that stretches
+// DPI-unaware windows, as Windows does, is needed to see the stretch (Wine 10: see
+// tests/e2e/with-wine10). The default end-to-end runs leave these tests out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "e2e/play_fixture.h"
+#include "e2e/screen_dc.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr int UnscaledLogPixels = 96;
+constexpr auto ScalePlayTime = 12s;
+// Well below the helper's pace at any scale; fewer means it did not see the board.
+constexpr std::size_t MinimumMoves = 10;
+// Where Start places the game, in the game's own units.
+constexpr RECT PlacedGame{0, 0, 800, 600};
+// The control window's outer size, in the helper's own units.
+constexpr LONG PanelWidth = 122;
+constexpr LONG PanelHeight = 149;
+// Wine rounds a stretched size either way by one pixel.
+constexpr LONG StretchTolerance = 1;
+// The start button's place in the control window, in the helper's own units.
+constexpr RECT StartButtonPlace{16, 48, 96, 72};
+// The board and the helper's sample points, in the game's own units from its corner.
+constexpr int Side = 8;
+constexpr std::int32_t FirstCellX = 284;
+constexpr std::int32_t FirstCellY = 112;
+constexpr std::int32_t Pitch = 48;
+constexpr auto PaintTimeout = 3s;
+
+int LogPixels() {
+    const char* value = std::getenv("QUELMAR_LOG_PIXELS");
+    return (value != nullptr && *value != '\0') ? std::atoi(value) : UnscaledLogPixels;
+}
+
+// The items of the JSON array "key":[...] on the line, quotes taken off; enough for the
+// practice log's arrays of numbers and of board rows.
+std::vector<std::string> ArrayItems(const std::string& line, const std::string& key) {
+    const std::string start = "\"" + key + "\":[";
+    std::size_t at = line.find(start);
+    if (at == std::string::npos) return {};
+    const std::size_t end = line.find(']', at);
+    std::vector<std::string> items;
+    for (at += start.size(); at < end;) {
+        const std::size_t comma = std::min(line.find(',', at), end);
+        std::string item = line.substr(at, comma - at);
+        if (!item.empty() && item.front() == '"') item = item.substr(1, item.size() - 2);
+        items.push_back(item);
+        at = comma + 1;
+    }
+    return items;
+}
+
+using Board = std::vector<std::string>;
+
+struct Cell {
+    int row = 0;
+    int column = 0;
+};
+
+Cell CellField(const std::string& line, const std::string& key) {
+    const std::vector<std::string> items = ArrayItems(line, key);
+    return items.size() == 2 ? Cell{std::stoi(items[0]), std::stoi(items[1])} : Cell{-1, -1};
+}
+
+// Whether swapping the two cells on the board completes a line of three.
+bool CompletesLine(Board board, Cell a, Cell b) {
+    if (board.size() != Side || a.row < 0 || b.row < 0) return false;
+    std::swap(board[a.row][a.column], board[b.row][b.column]);
+    const auto at = [&](int r, int c) {
+        return r >= 0 && r < Side && c >= 0 && c < Side ? board[r][c] : '?';
+    };
+    for (const Cell cell : {a, b}) {
+        const char kind = at(cell.row, cell.column);
+        for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            int run = 1;
+            for (int k = 1; at(cell.row + dr * k, cell.column + dc * k) == kind; ++k) ++run;
+            for (int k = 1; at(cell.row - dr * k, cell.column - dc * k) == kind; ++k) ++run;
+            if (run >= 3) return true;
+        }
+    }
+    return false;
+}
+
+LONG Width(const RECT& rect) { return rect.right - rect.left; }
+LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+LONG Stretched(LONG size, int logPixels) { return MulDiv(size, logPixels, UnscaledLogPixels); }
+
+class DisplayScaleTest : public PlayTest {
+  protected:
+    // Plays with auto-ready ticked for a while and checks the game's log: placed in its
+    // own units, the ready button clicked once, and enough valid moves.
+    // stretchDpi: the scale the screen shows the game at (96 for an aware game).
+    void PlayAndCheck(const std::wstring& gameArguments, int stretchDpi) {
+        ASSERT_NO_FATAL_FAILURE(StartGame(L"--at 200 100 --ready first " + gameArguments));
+        ASSERT_NO_FATAL_FAILURE(StartHelper());
+        ASSERT_NO_FATAL_FAILURE(TickAutoReady());
+        ASSERT_NO_FATAL_FAILURE(PressStart());
+        Sleep(static_cast<DWORD>(std::chrono::milliseconds(ScalePlayTime).count()));
+        ASSERT_NO_FATAL_FAILURE(PressStopAndWait());
+        ASSERT_NO_FATAL_FAILURE(WaitForQuietLog());
+
+        const auto placements = Events("window");
+        ASSERT_FALSE(placements.empty());
+        const std::string& placed = placements.back();
+        EXPECT_EQ(NumberField(placed, "left"), PlacedGame.left) << placed;
+        EXPECT_EQ(NumberField(placed, "top"), PlacedGame.top) << placed;
+        EXPECT_EQ(NumberField(placed, "right"), PlacedGame.right) << placed;
+        EXPECT_EQ(NumberField(placed, "bottom"), PlacedGame.bottom) << placed;
+
+        // The stretch really happened (or, for an aware game, did not).
+        const RECT real = RealOuterRect(gameWindow_);
+        EXPECT_EQ(Width(real), Stretched(Width(PlacedGame), stretchDpi));
+        EXPECT_EQ(Height(real), Stretched(Height(PlacedGame), stretchDpi));
+
+        const std::size_t readyClicks = Events("ready_click").size();
+        EXPECT_EQ(readyClicks, 1u);
+
+        // Under Wine 10 the screen can still show the board from before the previous
+        // move when the next cycle reads it, more often at higher scales; the helper
+        // then plays a move of that board, which the game logs as invalid. Such moves
+        // are counted apart; a misread screen would play no valid moves at all.
+        std::size_t valid = 0;
+        std::size_t stale = 0;
+        std::size_t otherInvalid = 0;
+        Board shownBefore;
+        Board shown = ArrayItems(Events("round_start").front(), "board");
+        for (const std::string& move : Events("move")) {
+            if (Has(move, "\"valid\":true")) {
+                ++valid;
+            } else if (CompletesLine(shownBefore, CellField(move, "from"), CellField(move, "to"))) {
+                ++stale;
+            } else {
+                ++otherInvalid;
+            }
+            shownBefore = shown;
+            shown = ArrayItems(move, "board");
+        }
+        EXPECT_GE(valid, MinimumMoves);
+        std::printf(
+            "scale %d, %s game: %zu valid moves, %zu invalid (%zu of them a move of the "
+            "board before the previous move), %zu ready clicks\n",
+            LogPixels(), stretchDpi == UnscaledLogPixels ? "unstretched" : "stretched", valid,
+            stale + otherInvalid, stale, readyClicks);
+    }
+
+    // The control window keeps its size and layout in its own units; the system
+    // stretches it as a whole.
+    void CheckControlWindow() {
+        const RECT outer = OuterRect(panel_.window);
+        EXPECT_EQ(Width(outer), PanelWidth);
+        EXPECT_EQ(Height(outer), PanelHeight);
+        const RECT real = RealOuterRect(panel_.window);
+        EXPECT_NEAR(Width(real), Stretched(PanelWidth, LogPixels()), StretchTolerance);
+        EXPECT_NEAR(Height(real), Stretched(PanelHeight, LogPixels()), StretchTolerance);
+        const RECT start = PlaceInParent(panel_.start);
+        EXPECT_TRUE(EqualRect(&start, &StartButtonPlace));
+    }
+};
+
+// The desktop layer's reads, mapped by the measured scale, give every tile's exact
+// colour: the sample points land inside the stretched tiles, clear of blended edges.
+TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(L"--at 0 0 --ready none"));
+    ASSERT_TRUE(WaitUntil([&] { return !Events("round_start").empty(); }, 5s));
+    const std::vector<std::string> palette = ArrayItems(Events("start").front(), "palette");
+    const std::vector<std::string> board = ArrayItems(Events("round_start").front(), "board");
+    ASSERT_EQ(board.size(), static_cast<std::size_t>(Side));
+
+    const auto game = reinterpret_cast<WindowHandle>(gameWindow_);
+    MeasureWindowScale(game);
+    const WindowRect rect = ReadWindowRect(game);
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            xs.push_back(rect.left + FirstCellX + Pitch * column);
+            ys.push_back(rect.top + FirstCellY + Pitch * row);
+        }
+    }
+    // Cells whose read colour is not their tile's, as text.
+    const auto mismatches = [&] {
+        std::vector<ColourValue> colours(xs.size());
+        const ScreenDc screen;
+        ReadScreenPixels(screen.Get(), xs, ys, colours);
+        std::string wrong;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const char kind = board[i / Side][i % Side];
+            if (colours[i] != std::stoul(palette.at(kind - '0'))) {
+                wrong += std::to_string(i / Side) + ',' + std::to_string(i % Side) + ' ';
+            }
+        }
+        return wrong;
+    };
+    // The first paint reaches the screen a moment after the log says the round began.
+    WaitUntil([&] { return mismatches().empty(); }, PaintTimeout);
+    EXPECT_EQ(mismatches(), "");
+}
+
+TEST_F(DisplayScaleTest, PlaysAnUnawareGameStretchedByTheScale) {
+    ASSERT_NO_FATAL_FAILURE(PlayAndCheck(L"", LogPixels()));
+    CheckControlWindow();
+}
+
+TEST_F(DisplayScaleTest, PlaysAnAwareGameThatIsNotStretched) {
+    ASSERT_NO_FATAL_FAILURE(PlayAndCheck(L"--dpi-aware", UnscaledLogPixels));
+    CheckControlWindow();
+}
+
+}  // namespace
