@@ -160,16 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "64"}}),
     CaseName);
 
-TEST_F(CaptureTest, ProcessesEventsOnceAfterGrouping) {
+TEST_F(CaptureTest, ControlWindowAnswersDuringTheCaptureAndAStopIsTaken) {
     StartCycleAt({0, 0, 800, 600});
+    Bot.running.store(1);
     std::vector<std::size_t> listedAtEvents;
-    fake::SetPendingEventsHook([&] { listedAtEvents.push_back(Bot.GroupList.size()); });
+    fake::SetPendingEventsHook([&] {
+        listedAtEvents.push_back(Bot.GroupList.size());
+        Bot.running.store(0);  // what Stop does
+    });
     CaptureBoard();
-    // The black fake screen is one colour: one text and one test per cell, the end of
-    // the grouping, then the end of the capture.
-    ASSERT_EQ(listedAtEvents.size(), 2u * CellCount + 2);
-    EXPECT_EQ(listedAtEvents[listedAtEvents.size() - 2], 1u);
+    // The black fake screen is one colour: one group. The control window answered
+    // before it was listed and once the capture had it.
+    ASSERT_FALSE(listedAtEvents.empty());
+    EXPECT_EQ(listedAtEvents.front(), 0u);
     EXPECT_EQ(listedAtEvents.back(), 1u);
+    EXPECT_EQ(Bot.running.load(), 0);
     EXPECT_EQ(Bot.GroupList, GroupList{CellRange(1, 64)});
 }
 
