@@ -10,13 +10,12 @@
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
 #include "desktop/desktop_fake.h"
+#include "support/game_geometry.h"
 
 namespace {
 
 constexpr WindowRect PlayRect{0, 0, 800, 600};
-constexpr int Side = 8;
-constexpr int Cells = Side * Side;
-constexpr std::int32_t CellPitch = 48;
+constexpr int Cells = geometry::CellCount;
 constexpr ColourValue DistinctBase = 0x100;
 constexpr ColourValue MoveColour = 0x0000FF;
 // Cells 1 and 2 and cell 11 (row 2, column 3) share a colour: 11 swaps into place 3.
@@ -25,8 +24,8 @@ constexpr int MoveCells[] = {1, 2, 11};
 constexpr int ResetEvery = 4096;
 constexpr int CyclesPerChain = 1000;
 
-std::int32_t CellX(int cell) { return OriginOffsetX + CellPitch * ((cell - 1) % Side); }
-std::int32_t CellY(int cell) { return OriginOffsetY + CellPitch * ((cell - 1) / Side); }
+std::int32_t CellX(int cell) { return geometry::CellX(PlayRect.left, cell); }
+std::int32_t CellY(int cell) { return geometry::CellY(PlayRect.top, cell); }
 
 enum class Board { WithoutMove, WithMove };
 

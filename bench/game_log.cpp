@@ -1,23 +1,17 @@
 #include "game_log.h"
 
-#include <cstdlib>
-#include <optional>
+#include "support/practice_log.h"
 
 namespace {
 
-constexpr char MoveEvent[] = "\"event\":\"move\"";
+using practice_log::Has;
+using practice_log::IsEvent;
+using practice_log::Tick;
+
 constexpr char RestAfterMove[] = "\"event\":\"rest\",\"after\":\"move\"";
 constexpr char PressMessage[] = "\"msg\":\"WM_LBUTTONDOWN\"";
 constexpr char IgnoredWhileAnimating[] = "\"event\":\"ignored\",\"reason\":\"animating\"";
 constexpr char ValidMark[] = "\"valid\":true";
-constexpr char TickField[] = "\"tick\":";
-constexpr int DecimalBase = 10;
-
-std::optional<std::uint64_t> Tick(const std::string& line) {
-    const std::size_t at = line.find(TickField);
-    if (at == std::string::npos) return std::nullopt;
-    return std::strtoull(line.c_str() + at + sizeof TickField - 1, nullptr, DecimalBase);
-}
 
 }  // namespace
 
@@ -25,11 +19,11 @@ MoveCounts CountMoves(const std::vector<std::string>& lines, std::uint64_t fromT
                       std::uint64_t toTick) {
     MoveCounts counts;
     for (const std::string& line : lines) {
-        if (line.find(MoveEvent) == std::string::npos) continue;
+        if (!IsEvent(line, "move")) continue;
         const auto tick = Tick(line);
         if (!tick || *tick < fromTick || *tick >= toTick) continue;
         ++counts.all;
-        if (line.find(ValidMark) != std::string::npos) ++counts.valid;
+        if (Has(line, ValidMark)) ++counts.valid;
     }
     return counts;
 }
@@ -43,8 +37,8 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
     for (const std::string& line : lines) {
         const auto tick = Tick(line);
         if (!tick || *tick < fromTick || *tick >= toTick) continue;
-        const auto has = [&](const char* text) { return line.find(text) != std::string::npos; };
-        if (has(MoveEvent)) {
+        const auto has = [&](const char* text) { return Has(line, text); };
+        if (IsEvent(line, "move")) {
             ++summary.moves;
             if (has(ValidMark)) {
                 ++summary.valid;

@@ -1,6 +1,6 @@
 #pragma once
-// Reads the practice game's JSON-lines log just far enough to count moves and to time
-// the helper's answers to the board coming to rest.
+// Sums up the practice game's log (read with support/practice_log.h) for the benchmarks:
+// counts moves and times the helper's answers to the board coming to rest.
 
 #include <cstdint>
 #include <string>

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/screen_dc.h"
 #include "game_log.h"
 #include "play_programs_win32.h"
 #include "process_probe_win32.h"
 #include "session_cpu_win32.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -38,11 +40,6 @@ constexpr DWORD SampleLateMs = 500;
 constexpr double MovePauseMs = 42 + 18 + 35 + 11;
 constexpr double MsPerMinute = 60000;
 constexpr DWORD SettleMs = 1000;  // lets Start's first cycles pass before measuring
-// Where the helper samples cell (row, column) once it has put the game at (0, 0).
-constexpr int CellOriginX = 284;
-constexpr int CellOriginY = 112;
-constexpr int CellPitch = 48;
-constexpr int BoardSide = 8;
 
 int Fail(const char* what) {
     std::fprintf(stderr, "play bench: %s\n", what);
@@ -113,25 +110,14 @@ int MeasurePlay(int playSeconds, int threadSeconds) {
     return 0;
 }
 
-class ScreenDc {
-  public:
-    ScreenDc() : dc_(GetDC(nullptr)) {}
-    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HDC dc_;
-};
-
-// The 64 sample points show 64 different colours, so there is nothing to play.
+// The 64 sample points of a game at (0, 0), where the helper puts it, show 64 different
+// colours, so there is nothing to play.
 bool BoardWithoutMoveShown() {
     const ScreenDc screen;
     std::vector<COLORREF> colours;
-    for (int cell = 0; cell < BoardSide * BoardSide; ++cell) {
-        colours.push_back(GetPixel(screen.Get(), CellOriginX + CellPitch * (cell % BoardSide),
-                                   CellOriginY + CellPitch * (cell / BoardSide)));
+    for (int cell = 1; cell <= geometry::CellCount; ++cell) {
+        colours.push_back(
+            GetPixel(screen.Hdc(), geometry::CellX(0, cell), geometry::CellY(0, cell)));
     }
     std::sort(colours.begin(), colours.end());
     return std::adjacent_find(colours.begin(), colours.end()) == colours.end();

@@ -16,7 +16,6 @@ class ProcessQuery {
     ProcessQuery(const ProcessQuery&) = delete;
     ProcessQuery& operator=(const ProcessQuery&) = delete;
 
-    bool Opened() const { return process_ != nullptr; }
     // User plus kernel time the process has used so far.
     std::optional<double> CpuSeconds() const;
 

@@ -3,25 +3,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "app/bot_state.h"
 #include "desktop/desktop_fake.h"
+#include "search/board_oracle.h"
 #include "search/find_move.h"
+#include "support/game_geometry.h"
 
 namespace {
 
-constexpr int Side = 8;
-constexpr int Cells = Side * Side;
+constexpr int Side = oracle::Side;
+constexpr int Cells = oracle::Cells;
 constexpr int TypicalColours = 6;
 constexpr int TypicalBoards = 64;
 constexpr unsigned BoardSeed = 2024;
-constexpr std::int32_t FirstPointX = 284;  // any points will do; these look like a capture
-constexpr std::int32_t FirstPointY = 112;
-constexpr std::int32_t CellPitch = 48;
 constexpr int ResetEvery = 4096;  // keeps the fake's records from growing without end
 
 struct Capture {
@@ -30,42 +27,18 @@ struct Capture {
     YList ys;
 };
 
-using Colours = std::array<int, Cells>;
+using Colours = oracle::Board;
 
+// Any sample points will do; a game window's at the origin look like a capture.
 Capture CaptureOf(const Colours& colours) {
     Capture capture;
-    std::vector<int> slotOfColour;
-    std::vector<int> colourOfSlot;
+    const auto texts = oracle::GroupTexts(colours);
+    capture.groups.assign(texts.begin(), texts.end());
     for (int cell = 1; cell <= Cells; ++cell) {
-        const int colour = colours[cell - 1];
-        std::size_t slot = 0;
-        while (slot < colourOfSlot.size() && colourOfSlot[slot] != colour) ++slot;
-        if (slot == colourOfSlot.size()) {
-            colourOfSlot.push_back(colour);
-            capture.groups.push_back(std::to_string(cell));
-        } else {
-            capture.groups[slot] += "," + std::to_string(cell);
-        }
-        capture.xs.push_back(FirstPointX + (cell - 1) % Side * CellPitch);
-        capture.ys.push_back(FirstPointY + (cell - 1) / Side * CellPitch);
+        capture.xs.push_back(geometry::CellX(0, cell));
+        capture.ys.push_back(geometry::CellY(0, cell));
     }
     return capture;
-}
-
-// Boards as the game leaves them: no three in a line.
-Colours RestBoard(std::mt19937& random, int colourCount) {
-    std::uniform_int_distribution<int> pick(0, colourCount - 1);
-    Colours colours{};
-    for (int i = 0; i < Cells; ++i) {
-        const int row = i / Side;
-        const int column = i % Side;
-        do {
-            colours[i] = pick(random);
-        } while (
-            (column >= 2 && colours[i - 1] == colours[i] && colours[i - 2] == colours[i]) ||
-            (row >= 2 && colours[i - Side] == colours[i] && colours[i - 2 * Side] == colours[i]));
-    }
-    return colours;
 }
 
 void Load(const Capture& capture) {
@@ -96,7 +69,7 @@ std::vector<Capture> TypicalCaptures() {
     std::mt19937 random(BoardSeed);
     std::vector<Capture> captures;
     for (int i = 0; i < TypicalBoards; ++i)
-        captures.push_back(CaptureOf(RestBoard(random, TypicalColours)));
+        captures.push_back(CaptureOf(oracle::RandomRestBoard(random, TypicalColours)));
     return captures;
 }
 

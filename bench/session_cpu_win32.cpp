@@ -5,23 +5,13 @@
 #include <memory>
 #include <utility>
 
+#include "desktop/utf8_win32.h"
 #include "linux_proc_win32.h"
 #include "process_probe_win32.h"
 
 namespace bench {
 
 namespace {
-
-// Linux shows a Wine program's command line in UTF-8.
-std::string Utf8(const std::wstring& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
-    result.pop_back();  // the terminating NUL
-    return result;
-}
 
 // A program's Linux process in this Wine session: its name in the command line, and in
 // the environment this session's Wine prefix (or, for the X server, display in the
@@ -48,7 +38,8 @@ CpuClock HelperCpuClock(DWORD processId, const std::wstring& programPath) {
         auto query = std::make_shared<ProcessQuery>(processId);
         return [query] { return query->CpuSeconds(); };
     }
-    return LinuxProcessClock(Utf8(programPath), "WINEPREFIX", false);
+    // Linux shows a Wine program's command line in UTF-8.
+    return LinuxProcessClock(Utf8FromWide(programPath), "WINEPREFIX", false);
 }
 
 void PrintCpu(const std::string& what, const CpuMeter& meter) {

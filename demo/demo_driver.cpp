@@ -1,5 +1,6 @@
 // Plays the user's part for the demo: starts the practice game and the helper, ticks
-// the auto-ready box, presses Start, lets the helper play, presses Stop and closes both.
+// the auto-ready box, presses Start, lets the helper play, presses Stop, closes both and
+// prints a summary of what the game logged.
 // Usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG [GAME_OPTION...]
 // PLAYING_FLAG is a file created once play has begun, so a screenshot can be timed.
 
@@ -9,6 +10,7 @@
 #include <fstream>
 
 #include "e2e/harness.h"
+#include "support/practice_log.h"
 
 namespace {
 
@@ -20,6 +22,23 @@ constexpr int GameSeed = 1;
 int Fail(const char* what) {
     std::fprintf(stderr, "demo: %s\n", what);
     return 1;
+}
+
+void PrintSummary(const std::wstring& gameLog, int seconds) {
+    const std::vector<std::string> lines = ReadLines(gameLog);
+    const std::vector<std::string> moves = practice_log::Events(lines, "move");
+    const int valid = practice_log::Count(moves, "\"valid\":true");
+    const int all = static_cast<int>(moves.size());
+    const auto score =
+        practice_log::Number(practice_log::Last(lines, "\"score\":"), "score").value_or(0);
+    const int ready = static_cast<int>(practice_log::Events(lines, "ready_click").size());
+    std::printf("\nSummary of %d s of play\n", seconds);
+    std::printf("  moves played:     %d\n", all);
+    std::printf("  valid moves:      %d\n", valid);
+    std::printf("  invalid moves:    %d\n", all - valid);
+    std::printf("  score:            %d\n", static_cast<int>(score));
+    std::printf("  moves per minute: %d\n", seconds > 0 ? all * 60 / seconds : 0);
+    std::printf("  ready clicks:     %d\n", ready);
 }
 
 }  // namespace
@@ -67,5 +86,6 @@ int wmain(int argc, wchar_t** argv) {
 
     PostMessageW(FindProcessWindow(game.Id(), nullptr, GameTitle), WM_CLOSE, 0, 0);
     game.WaitForExit(5s);
+    PrintSummary(gameLog, seconds);
     return *helperExit == 0 ? 0 : 1;
 }

@@ -13,11 +13,11 @@
 #include "desktop/desktop_fake.h"
 #include "search/board_oracle.h"
 #include "search/find_move.h"
+#include "search/placed_board.h"
 
 namespace {
 
 constexpr int MaxColours = 8;
-constexpr std::uint32_t ButtonDown = 0x0201;
 
 void Fail(const char* what, int target, int candidate) {
     std::fprintf(stderr, "search fault: %s (target %d, candidate %d)\n", what, target, candidate);
@@ -37,20 +37,7 @@ void PlaceOnBot(const oracle::Board& board) {
     fake::Reset();
     InitState();
     Bot.gameWindow = fake::AddWindow("game", {0, 0, 800, 600});
-    const auto texts = oracle::GroupTexts(board);
-    Bot.GroupList.assign(texts.begin(), texts.end());
-    for (int cell = 1; cell <= oracle::Cells; ++cell) {
-        Bot.XList.push_back(oracle::PointX(cell));
-        Bot.YList.push_back(oracle::PointY(cell));
-    }
-}
-
-std::vector<int> PressedCells() {
-    std::vector<int> cells;
-    for (const fake::PostedMessage& posted : fake::PostedMessages()) {
-        if (posted.message == ButtonDown) cells.push_back(oracle::CellOfPoint(posted.lParam));
-    }
-    return cells;
+    placed_board::PlaceBoard(board);
 }
 
 }  // namespace
@@ -60,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const oracle::Board board = BoardFrom(data, size);
     PlaceOnBot(board);
     FindMove();
-    const std::vector<int> cells = PressedCells();
+    const std::vector<int> cells = placed_board::PressedCells();
 
     if (cells.empty()) {
         if (oracle::HasRealMove(board)) Fail("a move on the board was not played", 0, 0);

@@ -44,7 +44,6 @@ class Game {
     const Board& GetBoard() const { return board_; }
     std::optional<Cell> Selection() const { return selection_; }
     int Score() const { return score_; }
-    int Kinds() const { return kinds_; }
 
   private:
     MoveResult Resolve(Cell a, Cell b);

@@ -11,6 +11,7 @@
 namespace practice {
 
 // Numbers the helper uses: sample point = outer corner + these; click point = client + these.
+// Kept apart on purpose: the game's own copy is what lets a test catch a wrong one in the helper.
 constexpr int kFirstCellX = 284;
 constexpr int kFirstCellY = 112;
 constexpr int kCellPitch = 48;

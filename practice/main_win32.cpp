@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/utf8_win32.h"
 #include "options.h"
 #include "session.h"
 #include "window_win32.h"
@@ -20,28 +21,11 @@ constexpr int kBadCommandLine = 2;
 constexpr int kNoWindow = 3;
 constexpr int kNoLog = 4;
 
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
-}
-
-std::wstring Wide(const std::string& text) {
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size);
-    return out;
-}
-
 std::vector<std::string> Arguments() {
     int count = 0;
     LPWSTR* raw = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
-    for (int i = 1; raw && i < count; ++i) args.push_back(Utf8(raw[i]));
+    for (int i = 1; raw && i < count; ++i) args.push_back(Utf8FromWide(raw[i]));
     LocalFree(raw);
     return args;
 }
@@ -89,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (options.dpiAware) static_cast<void>(SetProcessDPIAware());
     File log;
     if (!options.logPath.empty()) {
-        log.reset(_wfopen(Wide(options.logPath).c_str(), L"wb"));
+        log.reset(_wfopen(WideFromUtf8(options.logPath).c_str(), L"wb"));
         if (!log) {
             std::fprintf(stderr, "cannot write the log %s\n", options.logPath.c_str());
             return kNoLog;

@@ -1,5 +1,6 @@
 #pragma once
-// The one process-wide state record and its three operations.
+// The one process-wide state record and its five operations: set-up, the reset before
+// each capture, release, and cell 1's sample point for the recorded rectangle.
 
 #include <array>
 #include <atomic>

@@ -11,13 +11,14 @@
 namespace {
 
 // The game's ready button: its colour at the probe point, and where to click it.
+constexpr std::int32_t ReadyProbeOffsetX = 284;
 constexpr std::int32_t ReadyProbeOffsetY = 212;
 constexpr ColourValue ReadyColour = 0xA03800;
 constexpr std::int32_t ReadyClickX = 382;
 constexpr std::int32_t ReadyClickY = 387;
 
 void ClickReadyButtonIfShown() {
-    const ColourValue probe = ReadScreenPixel(Bot.screenDc, Bot.WindowRect.left + OriginOffsetX,
+    const ColourValue probe = ReadScreenPixel(Bot.screenDc, Bot.WindowRect.left + ReadyProbeOffsetX,
                                               Bot.WindowRect.top + ReadyProbeOffsetY);
     if (probe != ReadyColour) return;
     ClickAt(ReadyClickX, ReadyClickY);

@@ -419,12 +419,6 @@ bool StopButtonEnabled() {
     return desktop.stopEnabled;
 }
 
-void SetButtonStates(bool startEnabled, bool stopEnabled) {
-    Lock lock(desktopMutex);
-    desktop.startEnabled = startEnabled;
-    desktop.stopEnabled = stopEnabled;
-}
-
 int ChainEndedPosts() {
     Lock lock(desktopMutex);
     return desktop.chainEndedPosts;

@@ -69,7 +69,6 @@ int MessageLoopsRun();
 
 bool StartButtonEnabled();
 bool StopButtonEnabled();
-void SetButtonStates(bool startEnabled, bool stopEnabled);
 
 // How often the end of a chain was reported to the control window.
 int ChainEndedPosts();

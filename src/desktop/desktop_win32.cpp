@@ -8,6 +8,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/dpi_awareness_win32.h"
+#include "desktop/utf8_win32.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ DWORD WINAPI RunDetached(LPVOID parameter) {
 }
 
 }  // namespace
-
-std::wstring WideFromUtf8(const char* utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
-}
 
 void AttachControlWindow(HWND window, HWND start, HWND stop) {
     controlWindow = window;

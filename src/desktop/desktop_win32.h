@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 // Posted to the control window when the chain of cycles has ended.
 inline constexpr UINT ChainEndedMessage = WM_APP + 2;
 
@@ -14,5 +12,3 @@ void AttachControlWindow(HWND window, HWND startButton, HWND stopButton);
 
 // Hands one message to the control window's keyboard navigation or to its window.
 void DispatchWindowMessage(MSG& message);
-
-std::wstring WideFromUtf8(const char* utf8);

@@ -4,12 +4,12 @@
 
 namespace {
 // Pattern order decides which of several moves is played; the catch-all comes last.
-constexpr bool (*const Chain[])() = {RowPairRight,   RowPairLeft, ColumnPairUp,
-                                     ColumnPairDown, RowSplit,    AnyMove};
+constexpr bool (*const Passes[])() = {RowPairRight,   RowPairLeft, ColumnPairUp,
+                                      ColumnPairDown, RowSplit,    AnyMove};
 }  // namespace
 
 bool FindMove() {
-    for (const auto pass : Chain) {
+    for (const auto pass : Passes) {
         if (pass()) return true;
     }
     return false;

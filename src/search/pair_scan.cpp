@@ -10,8 +10,9 @@ namespace {
 
 bool IsUsableToken(const Text& token) { return !token.empty() && token != ","; }
 
-// True answers let the control window breathe during a long scan.
-bool AnswerTrue() {
+// A guard's yes: processes pending events first, so that the control window answers
+// during a long scan.
+bool ProcessEventsAndAnswerTrue() {
     ProcessPendingEvents();
     return true;
 }
@@ -77,17 +78,17 @@ bool ExtractPair(std::int32_t j) {
 
 bool NotLastColumn(std::int32_t n) {
     if (IsCell(n) && ColumnOf(n) == BoardSide) return false;
-    return AnswerTrue();
+    return ProcessEventsAndAnswerTrue();
 }
 
 bool NotFirstColumn(std::int32_t n) {
     if (IsCell(n) && ColumnOf(n) == 1) return false;
-    return AnswerTrue();
+    return ProcessEventsAndAnswerTrue();
 }
 
 bool NotFirstRow(std::int32_t n) {
     if (IsCell(n) && RowOf(n) == 1) return false;
-    return AnswerTrue();
+    return ProcessEventsAndAnswerTrue();
 }
 
 bool PlayMove(std::int32_t target, std::int32_t candidate) {

@@ -50,6 +50,8 @@ TEST_P(ResetCycleTest, DerivesSampleOriginAndEmptiesLists) {
     EXPECT_EQ(fake::PendingEventsCalls(), eventsBefore + 1);
 }
 
+// Cell 1's sample points written out on purpose, apart from the shared geometry, so
+// that a wrong constant in the helper shows even if the same slip were made there.
 INSTANTIATE_TEST_SUITE_P(Rectangles, ResetCycleTest,
                          ::testing::Values(ResetCase{{0, 0, 800, 600}, 284, 112},
                                            ResetCase{{100, 50, 900, 650}, 384, 162},

@@ -19,9 +19,9 @@ using cycle_test::Packed;
 using cycle_test::PaintBoardWithOneMove;
 using cycle_test::PaintBoardWithoutMove;
 
-constexpr std::int32_t ProbeX = 284;
-constexpr std::int32_t ProbeY = 212;
-constexpr ColourValue Ready = 0xA03800;
+constexpr std::int32_t ProbeX = geometry::ReadyProbeX;
+constexpr std::int32_t ProbeY = geometry::ReadyProbeY;
+constexpr ColourValue Ready = geometry::ReadyColour;
 constexpr std::intptr_t ReadyClickPoint = 0x0183017E;  // (382, 387) packed
 
 TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {

@@ -8,14 +8,15 @@
 #include "app/run_control.h"
 #include "board/rest.h"
 #include "support/bot_fixture.h"
+#include "support/game_geometry.h"
 
 namespace cycle_test {
 
 inline constexpr WindowRect PlayRect{0, 0, 800, 600};
 
 // Sample point of a cell (1..64) for a game window at the origin.
-inline std::int32_t CellX(int cell) { return 284 + 48 * ((cell - 1) % 8); }
-inline std::int32_t CellY(int cell) { return 112 + 48 * ((cell - 1) / 8); }
+inline std::int32_t CellX(int cell) { return geometry::CellX(PlayRect.left, cell); }
+inline std::int32_t CellY(int cell) { return geometry::CellY(PlayRect.top, cell); }
 
 // A board of 64 different colours: nothing to play.
 inline void PaintBoardWithoutMove() {

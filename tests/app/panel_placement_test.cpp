@@ -6,6 +6,7 @@
 
 #include "app/run_control.h"
 #include "support/bot_fixture.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ constexpr std::int32_t PanelHeight = 149;
 constexpr WindowRect PlayRect{0, 0, 800, 600};
 // The cells' tiles within the game placed at the origin: every sample point and a tile's
 // half-width around it.
-constexpr WindowRect BoardArea{284 - 22, 112 - 22, 620 + 22, 448 + 22};
+constexpr std::int32_t TileHalf = 22;
+constexpr WindowRect BoardArea{geometry::CellX(0, 1) - TileHalf, geometry::CellY(0, 1) - TileHalf,
+                               geometry::CellX(0, geometry::CellCount) + TileHalf,
+                               geometry::CellY(0, geometry::CellCount) + TileHalf};
 
 bool Overlap(const WindowRect& a, const WindowRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bot_fixture.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(RunControlTest, StartPlacesGameAtOriginAndMeasuresItThere) {
     EXPECT_EQ(Bot.WindowRect, PlayRect);
     // The first cycle read cell 1 at the measured place.
     ASSERT_FALSE(Bot.XList.empty());
-    EXPECT_EQ(Bot.XList.front(), 284);
-    EXPECT_EQ(Bot.YList.front(), 112);
+    EXPECT_EQ(Bot.XList.front(), geometry::CellX(PlayRect.left, 1));
+    EXPECT_EQ(Bot.YList.front(), geometry::CellY(PlayRect.top, 1));
     EXPECT_EQ(Bot.running.load(), 1);
     EXPECT_FALSE(fake::StartButtonEnabled());
     EXPECT_TRUE(fake::StopButtonEnabled());

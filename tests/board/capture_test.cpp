@@ -4,6 +4,7 @@
 
 #include "board_patterns.h"
 #include "support/bot_fixture.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ std::pair<XList, YList> ExpectedPoints(WindowRect rect) {
     XList xs;
     YList ys;
     for (int cell = 0; cell < CellCount; ++cell) {
-        xs.push_back(rect.left + 284 + 48 * (cell % 8));
-        ys.push_back(rect.top + 112 + 48 * (cell / 8));
+        xs.push_back(geometry::CellX(rect.left, cell + 1));
+        ys.push_back(geometry::CellY(rect.top, cell + 1));
     }
     return {xs, ys};
 }
@@ -37,8 +38,8 @@ TEST_P(CapturePointsTest, WalksRowsFromTheRecordedRectangle) {
     const auto [xs, ys] = ExpectedPoints(rect);
     EXPECT_EQ(Bot.XList, xs);
     EXPECT_EQ(Bot.YList, ys);
-    EXPECT_EQ(Bot.sampleX, rect.left + 284);
-    EXPECT_EQ(Bot.sampleY, rect.top + 496);
+    EXPECT_EQ(Bot.sampleX, geometry::ColumnX(rect.left, 0));
+    EXPECT_EQ(Bot.sampleY, geometry::RowY(rect.top, geometry::BoardSide));
     EXPECT_EQ(Bot.samplesInRow, 0);
 }
 
@@ -52,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, CapturePointsTest,
 TEST_F(CaptureTest, RecordsTheFirstRectangleExplicitly) {
     StartCycleAt({0, 0, 800, 600});
     CaptureBoard();
+    // The numbers are written out on purpose, apart from the shared geometry, so that a
+    // wrong constant there and in the helper alike still shows here.
     const XList row = {284, 332, 380, 428, 476, 524, 572, 620};
     for (int r = 0; r < BoardSide; ++r) {
         EXPECT_EQ(XList(Bot.XList.begin() + r * 8, Bot.XList.begin() + r * 8 + 8), row);
@@ -157,16 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "64"}}),
     CaseName);
 
-TEST_F(CaptureTest, ProcessesEventsOnceAfterGrouping) {
+TEST_F(CaptureTest, ControlWindowAnswersDuringTheCaptureAndAStopIsTaken) {
     StartCycleAt({0, 0, 800, 600});
+    Bot.running.store(1);
     std::vector<std::size_t> listedAtEvents;
-    fake::SetPendingEventsHook([&] { listedAtEvents.push_back(Bot.GroupList.size()); });
+    fake::SetPendingEventsHook([&] {
+        listedAtEvents.push_back(Bot.GroupList.size());
+        Bot.running.store(0);  // what Stop does
+    });
     CaptureBoard();
-    // The black fake screen is one colour: one text and one test per cell, the end of
-    // the grouping, then the end of the capture.
-    ASSERT_EQ(listedAtEvents.size(), 2u * CellCount + 2);
-    EXPECT_EQ(listedAtEvents[listedAtEvents.size() - 2], 1u);
+    // The black fake screen is one colour: one group. The control window answered
+    // before it was listed and once the capture had it.
+    ASSERT_FALSE(listedAtEvents.empty());
+    EXPECT_EQ(listedAtEvents.front(), 0u);
     EXPECT_EQ(listedAtEvents.back(), 1u);
+    EXPECT_EQ(Bot.running.load(), 0);
     EXPECT_EQ(Bot.GroupList, GroupList{CellRange(1, 64)});
 }
 
@@ -180,6 +188,13 @@ struct MotionCase {
     std::int32_t y;
     bool seen;
 };
+
+// The first and the last cell's sample points for a game at the origin.
+constexpr std::int32_t FirstX = geometry::CellX(0, 1);
+constexpr std::int32_t FirstY = geometry::CellY(0, 1);
+constexpr std::int32_t LastX = geometry::CellX(0, geometry::CellCount);
+constexpr std::int32_t LastY = geometry::CellY(0, geometry::CellCount);
+constexpr std::int32_t HalfPitch = geometry::CellPitch / 2;
 
 class CaptureMotionTest : public CaptureTest, public ::testing::WithParamInterface<MotionCase> {};
 
@@ -195,11 +210,11 @@ TEST_P(CaptureMotionTest, SeesAChangeAnywhereOnTheBoardOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pixels, CaptureMotionTest,
-    ::testing::Values(MotionCase{"GapBetweenTheFirstTwoTiles", 284 + 24, 112, true},
-                      MotionCase{"TileEdgeBelowTheLastCell", 620, 448 + 20, true},
-                      MotionCase{"BoardsOuterCorner", 284 - 24, 112 - 24, true},
+    ::testing::Values(MotionCase{"GapBetweenTheFirstTwoTiles", FirstX + HalfPitch, FirstY, true},
+                      MotionCase{"TileEdgeBelowTheLastCell", LastX, LastY + 20, true},
+                      MotionCase{"BoardsOuterCorner", FirstX - HalfPitch, FirstY - HalfPitch, true},
                       MotionCase{"OutsideTheBoard", 100, 100, false},
-                      MotionCase{"JustRightOfTheBoard", 620 + 28, 300, false}),
+                      MotionCase{"JustRightOfTheBoard", LastX + 28, 300, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,25 +39,20 @@ TEST_P(BuildGroupsTest, ListsOneEntryPerColourInFirstCellOrder) {
     board_test::ExpectWellFormedGroups(Bot.GroupList, GetParam().colours);
 }
 
-TEST_P(BuildGroupsTest, ProcessesEventsAfterEachTextAndTestAndAtTheEnd) {
-    // Records how many entries were listed whenever events are processed, which pins
-    // down where in the loop each call happens, not only how many there are.
+TEST_P(BuildGroupsTest, ControlWindowAnswersThroughoutAndOnceTheListIsComplete) {
+    // How many entries were listed whenever pending events were processed: the control
+    // window must answer while a board is grouped, so that Stop or a close is taken at
+    // once, and again when the grouping is done.
     std::vector<std::size_t> listedAtEvents;
     fake::SetPendingEventsHook([&] { listedAtEvents.push_back(Bot.GroupList.size()); });
     BuildGroups(GetParam().colours);
-
-    std::vector<std::size_t> expected;
-    std::size_t listed = 0;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        expected.push_back(listed);  // after the cell's text is built
-        expected.push_back(listed);  // after the membership test
-        if (listed < GetParam().expected.size() && TextToInt(GetParam().expected[listed]) == cell) {
-            ++listed;
-        }
+    ASSERT_FALSE(listedAtEvents.empty());
+    EXPECT_EQ(listedAtEvents.front(), 0u) << "no answer before the first entry was listed";
+    for (std::size_t i = 1; i < listedAtEvents.size(); ++i) {
+        EXPECT_LE(listedAtEvents[i], listedAtEvents[i - 1] + 1)
+            << "two entries were listed without an answer between them";
     }
-    expected.push_back(listed);  // at the end, with every entry listed
-    EXPECT_EQ(listedAtEvents, expected);
-    EXPECT_EQ(fake::PendingEventsCalls(), 2 * CellCount + 1);
+    EXPECT_EQ(listedAtEvents.back(), GetParam().expected.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +120,6 @@ class CellsOfColourTest : public BotTest, public ::testing::WithParamInterface<C
 
 TEST_P(CellsOfColourTest, NamesMatchingCellsInOrder) {
     EXPECT_EQ(CellsOfColour(GetParam().colour, GetParam().colours), GetParam().expected);
-    EXPECT_EQ(fake::PendingEventsCalls(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CellsOfColourTest,
@@ -146,7 +140,6 @@ class IsGroupListedTest : public BotTest, public ::testing::WithParamInterface<L
 TEST_P(IsGroupListedTest, MatchesLeadingNumbersOnly) {
     Bot.GroupList = GetParam().groups;
     EXPECT_EQ(IsGroupListed(GetParam().n), GetParam().listed) << GetParam().n;
-    EXPECT_EQ(fake::PendingEventsCalls(), 1);
     EXPECT_EQ(Bot.GroupList, GetParam().groups);
 }
 

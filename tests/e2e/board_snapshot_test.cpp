@@ -9,6 +9,7 @@
 #include "desktop/desktop.h"
 #include "e2e/harness.h"
 #include "e2e/screen_dc.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ using namespace e2e;
 
 constexpr int BoardWidth = 800;
 constexpr int BoardHeight = 600;
-// Cell 1's sample point from the window's top-left corner, and the step between cells.
-constexpr int OriginX = 284;
-constexpr int OriginY = 112;
-constexpr int Pitch = 48;
-constexpr int Side = 8;
 constexpr wchar_t BoardClass[] = L"QuelmarE2eSnapshotBoard";
 
 // Every pixel of the board has its own colour, with all three channels in play, so a
@@ -111,9 +107,9 @@ class BoardSnapshotTest : public ::testing::TestWithParam<Placement> {
 
     Points SamplePoints() const {
         Points points;
-        for (int cell = 0; cell < Side * Side; ++cell) {
-            points.Add(GetParam().left + OriginX + Pitch * (cell % Side),
-                       GetParam().top + OriginY + Pitch * (cell / Side));
+        for (int cell = 1; cell <= geometry::CellCount; ++cell) {
+            points.Add(geometry::CellX(GetParam().left, cell),
+                       geometry::CellY(GetParam().top, cell));
         }
         return points;
     }

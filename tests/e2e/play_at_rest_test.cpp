@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/play_fixture.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -67,10 +68,10 @@ LRESULT CALLBACK CoverProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const int x = 284 + 48 * column;
-            const int y = 112 + 48 * row;
+    for (int row = 0; row < geometry::BoardSide; ++row) {
+        for (int column = 0; column < geometry::BoardSide; ++column) {
+            const int x = geometry::ColumnX(0, column);
+            const int y = geometry::RowY(0, row);
             const RECT tile{x - TileHalf, y - TileHalf, x + TileHalf, y + TileHalf};
             HBRUSH brush = CreateSolidBrush(CoverTile(row, column));
             FillRect(dc, &tile, brush);
@@ -116,7 +117,7 @@ TEST_P(OutOfViewTest, NoPressWhileOutOfViewAndPlayResumesAfterwards) {
     PressStopAndWait();
     WaitForQuietLog();
     for (const std::string& press : Presses()) {
-        const long long tick = NumberField(press, "tick");
+        const long long tick = Number(press, "tick").value_or(-1);
         EXPECT_FALSE(tick > hidden + MoveInProgressMs && tick < shown)
             << "pressed meanwhile: " << press;
     }

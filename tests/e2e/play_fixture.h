@@ -9,19 +9,13 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "support/practice_log.h"
 
 namespace e2e {
 
 inline constexpr wchar_t GameTitle[] = L"Quelmar角色版";
-inline bool Has(const std::string& line, const char* text) {
-    return line.find(text) != std::string::npos;
-}
-
-inline long long NumberField(const std::string& line, const std::string& key) {
-    const std::string start = "\"" + key + "\":";
-    const std::size_t at = line.find(start);
-    return at == std::string::npos ? -1 : std::stoll(line.substr(at + start.size()));
-}
+using practice_log::Has;
+using practice_log::Number;
 
 class PlayTest : public ::testing::Test {
   protected:
@@ -79,12 +73,7 @@ class PlayTest : public ::testing::Test {
     }
 
     std::vector<std::string> Events(const char* event) const {
-        const std::string tag = std::string("\"event\":\"") + event + "\"";
-        std::vector<std::string> found;
-        for (const std::string& line : ReadLines(log_)) {
-            if (Has(line, tag.c_str())) found.push_back(line);
-        }
-        return found;
+        return practice_log::Events(ReadLines(log_), event);
     }
 
     // Every move logged so far was valid.

@@ -35,7 +35,7 @@ TEST_F(PlayTest, PlaysValidMovesWithoutStallingForAMinute) {
     for (const std::string& move : moves) {
         // A move played again on a board that has not changed would be invalid.
         EXPECT_TRUE(Has(move, "\"valid\":true")) << move;
-        const long long tick = NumberField(move, "tick");
+        const long long tick = Number(move, "tick").value_or(-1);
         if (previousTick >= 0) longestGap = std::max(longestGap, tick - previousTick);
         previousTick = tick;
     }
@@ -100,9 +100,9 @@ TEST_F(PlayTest, QuickStartsAndStopsNeverInterleaveTwoClickSequences) {
         EXPECT_TRUE(Has(posted[i], "\"msg\":\"WM_MOUSEMOVE\"")) << posted[i];
         EXPECT_TRUE(Has(posted[i + 1], "\"msg\":\"WM_LBUTTONDOWN\"")) << posted[i + 1];
         EXPECT_TRUE(Has(posted[i + 2], "\"msg\":\"WM_LBUTTONUP\"")) << posted[i + 2];
-        const long long point = NumberField(posted[i], "lParam");
-        EXPECT_EQ(NumberField(posted[i + 1], "lParam"), point);
-        EXPECT_EQ(NumberField(posted[i + 2], "lParam"), point);
+        const auto point = Number(posted[i], "lParam");
+        EXPECT_EQ(Number(posted[i + 1], "lParam"), point);
+        EXPECT_EQ(Number(posted[i + 2], "lParam"), point);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "e2e/screen_dc.h"
+#include "support/game_geometry.h"
+#include "support/practice_log.h"
 
 namespace {
 
@@ -17,15 +20,7 @@ using namespace e2e;
 
 constexpr wchar_t PracticeTitle[] = L"Quelmar角色版";
 constexpr wchar_t PracticeClass[] = L"QuelmarPracticeWindow";
-constexpr int Side = 8;
-constexpr int FirstCellX = 284;
-constexpr int FirstCellY = 112;
-constexpr int Pitch = 48;
-constexpr int ReadyProbeX = 284;
-constexpr int ReadyProbeY = 212;
-constexpr int ReadyClickX = 382;
-constexpr int ReadyClickY = 387;
-constexpr COLORREF ReadyColour = 0xA03800;
+constexpr int Side = geometry::BoardSide;
 // The helper's odd wParam values for its posted move, press and release.
 constexpr WPARAM MoveWParam = 2;
 constexpr WPARAM DownWParam = 0;
@@ -72,12 +67,6 @@ std::vector<COLORREF> NumbersField(const std::string& line, const std::string& k
         at += used + 1;
     }
     return numbers;
-}
-
-// The whole number after "key": on the line.
-std::uint64_t NumberField(const std::string& line, const std::string& key) {
-    const std::string start = "\"" + key + "\":";
-    return std::stoull(line.substr(line.find(start) + start.size()));
 }
 
 bool CompletesLine(const Rows& rows, Cell a, Cell b) {
@@ -139,29 +128,15 @@ class PracticeGameTest : public ::testing::Test {
 
     // The last log line holding the fragment; empty when none.
     std::string Last(const std::string& fragment) const {
-        const std::vector<std::string> lines = ReadLines(logPath_);
-        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-            if (line->find(fragment) != std::string::npos) return *line;
-        }
-        return {};
+        return practice_log::Last(ReadLines(logPath_), fragment);
     }
 
     int Count(const std::string& fragment) const {
-        int count = 0;
-        for (const std::string& line : ReadLines(logPath_)) {
-            count += line.find(fragment) != std::string::npos ? 1 : 0;
-        }
-        return count;
+        return practice_log::Count(ReadLines(logPath_), fragment);
     }
 
     // The board the game holds: the last board it logged.
-    Rows Board() const {
-        const std::vector<std::string> lines = ReadLines(logPath_);
-        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-            if (line->find("\"board\":[") != std::string::npos) return BoardField(*line);
-        }
-        return {};
-    }
+    Rows Board() const { return BoardField(Last("\"board\":[")); }
 
     // Posts the helper's three messages at a client point.
     void PostClick(int x, int y) const {
@@ -171,7 +146,7 @@ class PracticeGameTest : public ::testing::Test {
         PostMessageA(window_, WM_LBUTTONUP, UpWParam, point);
     }
     void PostCellClick(Cell cell) const {
-        PostClick(FirstCellX + Pitch * cell.column, FirstCellY + Pitch * cell.row);
+        PostClick(geometry::ColumnX(0, cell.column), geometry::RowY(0, cell.row));
     }
 
     bool WaitForLog(const std::string& fragment, int count = 1) const {
@@ -181,19 +156,18 @@ class PracticeGameTest : public ::testing::Test {
     // Cells whose sampled screen colour differs from their tile's colour, as text.
     std::string ColourMismatches(const Rows& rows) const {
         const RECT outer = OuterRect(window_);
-        HDC screen = GetDC(nullptr);
+        const ScreenDc screen;
         std::string wrong;
         for (int r = 0; r < Side; ++r) {
             for (int c = 0; c < Side; ++c) {
-                const COLORREF seen = GetPixel(screen, outer.left + FirstCellX + Pitch * c,
-                                               outer.top + FirstCellY + Pitch * r);
+                const COLORREF seen = GetPixel(screen.Hdc(), geometry::ColumnX(outer.left, c),
+                                               geometry::RowY(outer.top, r));
                 const COLORREF expected = palette_.at(rows.at(r).at(c) - '0');
                 if (seen != expected) {
                     wrong += std::to_string(r) + ',' + std::to_string(c) + ' ';
                 }
             }
         }
-        ReleaseDC(nullptr, screen);
         return wrong;
     }
 
@@ -205,10 +179,9 @@ class PracticeGameTest : public ::testing::Test {
 
     COLORREF ReadyProbe() const {
         const RECT outer = OuterRect(window_);
-        HDC screen = GetDC(nullptr);
-        const COLORREF seen = GetPixel(screen, outer.left + ReadyProbeX, outer.top + ReadyProbeY);
-        ReleaseDC(nullptr, screen);
-        return seen;
+        const ScreenDc screen;
+        return GetPixel(screen.Hdc(), outer.left + geometry::ReadyProbeX,
+                        outer.top + geometry::ReadyProbeY);
     }
 
     std::wstring logPath_;
@@ -232,12 +205,12 @@ TEST_F(PracticeGameTest, ScreenShowsEachTileWhereTheHelperSamplesElsewhere) {
 
 TEST_F(PracticeGameTest, ReadyButtonShowsItsColourAndStartsTheRound) {
     Start(90, 40, L"--ready first");
-    EXPECT_TRUE(WaitUntil([&] { return ReadyProbe() == ReadyColour; }, PaintTimeout));
-    EXPECT_EQ(ReadyProbe(), ReadyColour);
+    EXPECT_TRUE(WaitUntil([&] { return ReadyProbe() == geometry::ReadyColour; }, PaintTimeout));
+    EXPECT_EQ(ReadyProbe(), COLORREF{geometry::ReadyColour});
 
     PostCellClick({0, 0});  // ignored while the ready button shows
     ASSERT_TRUE(WaitForLog(R"("event":"ignored","reason":"ready")"));
-    PostClick(ReadyClickX, ReadyClickY);
+    PostClick(geometry::ReadyClickX, geometry::ReadyClickY);
     ASSERT_TRUE(WaitForLog(R"("event":"round_start","round":1)"));
     EXPECT_EQ(Count(R"("event":"ready_click")"), 1);
     ExpectScreenShows(Board());
@@ -310,10 +283,11 @@ TEST_F(PracticeGameTest, SmoothMoveTakesNoPressUntilTheSettledBoardRests) {
     EXPECT_GT(ignored, 0);
     // A swap, then a fade and a fall for each cascade, then a blend if it reshuffled.
     const std::string& move = lines[moveAt];
-    const std::uint64_t stages = 1 + 2 * NumberField(move, "cascades") +
-                                 (move.find(R"("reshuffled":true)") != std::string::npos ? 1 : 0);
+    const std::uint64_t stages =
+        1 + 2 * static_cast<std::uint64_t>(practice_log::Number(move, "cascades").value()) +
+        (move.find(R"("reshuffled":true)") != std::string::npos ? 1 : 0);
     const std::uint64_t restedAfter =
-        NumberField(lines[restAt], "tick") - NumberField(move, "tick");
+        practice_log::Tick(lines[restAt]).value() - practice_log::Tick(move).value();
     EXPECT_GE(restedAfter, stages * StageMs);
     EXPECT_LT(restedAfter, stages * StageMs + RestSlackMs);
     ExpectScreenShows(Board());

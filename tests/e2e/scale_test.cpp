@@ -115,10 +115,10 @@ class DisplayScaleTest : public PlayTest {
         const auto placements = Events("window");
         ASSERT_FALSE(placements.empty());
         const std::string& placed = placements.back();
-        EXPECT_EQ(NumberField(placed, "left"), PlacedGame.left) << placed;
-        EXPECT_EQ(NumberField(placed, "top"), PlacedGame.top) << placed;
-        EXPECT_EQ(NumberField(placed, "right"), PlacedGame.right) << placed;
-        EXPECT_EQ(NumberField(placed, "bottom"), PlacedGame.bottom) << placed;
+        EXPECT_EQ(Number(placed, "left").value_or(-1), PlacedGame.left) << placed;
+        EXPECT_EQ(Number(placed, "top").value_or(-1), PlacedGame.top) << placed;
+        EXPECT_EQ(Number(placed, "right").value_or(-1), PlacedGame.right) << placed;
+        EXPECT_EQ(Number(placed, "bottom").value_or(-1), PlacedGame.bottom) << placed;
 
         // The stretch really happened (or, for an aware game, did not).
         const RECT real = RealOuterRect(gameWindow_);

@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <string>
 
+#include "support/game_geometry.h"
+
 namespace {
 
 constexpr wchar_t TestWindowClass[] = L"QuelmarE2eTestWindow";
@@ -16,11 +18,6 @@ constexpr int DefaultLeft = 200;
 constexpr int DefaultTop = 100;
 constexpr int Width = 800;
 constexpr int Height = 600;
-// Where the helper samples cell (row, column): this far from the window's outer corner.
-constexpr int CellOriginX = 284;
-constexpr int CellOriginY = 112;
-constexpr int CellPitch = 48;
-constexpr int BoardSide = 8;
 constexpr int TileHalf = 22;
 // Channel steps far apart, so no two cells can look alike at any colour depth.
 constexpr int ChannelStep = 32;
@@ -41,10 +38,10 @@ void PaintDistinctBoard(HWND window, HDC dc) {
     ClientToScreen(window, &client);
     const int frameX = client.x - outer.left;
     const int frameY = client.y - outer.top;
-    for (int row = 0; row < BoardSide; ++row) {
-        for (int column = 0; column < BoardSide; ++column) {
-            const int x = CellOriginX + CellPitch * column - frameX;
-            const int y = CellOriginY + CellPitch * row - frameY;
+    for (int row = 0; row < geometry::BoardSide; ++row) {
+        for (int column = 0; column < geometry::BoardSide; ++column) {
+            const int x = geometry::ColumnX(-frameX, column);
+            const int y = geometry::RowY(-frameY, row);
             const RECT tile{x - TileHalf, y - TileHalf, x + TileHalf, y + TileHalf};
             HBRUSH brush = CreateSolidBrush(DistinctColour(row, column));
             FillRect(dc, &tile, brush);

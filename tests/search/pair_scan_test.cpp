@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_control.h"
 #include "search/find_move.h"
 #include "search/search_fixture.h"
 
@@ -80,35 +81,37 @@ INSTANTIATE_TEST_SUITE_P(Groups, ExtractPairTest,
                                            PairCase{"3,,5", 1, false, "3", ""},
                                            PairCase{"3,,5", 2, false, "", "5"}));
 
-// Events processed over a whole search: one per true guard answer and one per pass that
-// ends without a hit. The guards' order decides how many answer at all.
+// The control window answers while a search runs, and a Stop pressed then takes effect
+// only at the end of the cycle: the search still plays what it finds.
 struct EventsCase {
     const char* name;
     std::vector<int> group;
-    int events;
+    std::vector<int> clicks;
 };
 
 class SearchEvents : public SearchTest, public ::testing::WithParamInterface<EventsCase> {};
 
-TEST_P(SearchEvents, FollowTrueGuardsAndPassesWithoutHit) {
+TEST_P(SearchEvents, ControlWindowAnswersAndStopLeavesTheSearchAlone) {
     PlaceGroups({GetParam().group});
-    const int eventsBefore = fake::PendingEventsCalls();
+    Bot.running.store(1);
+    int answers = 0;
+    fake::SetPendingEventsHook([&] {
+        ++answers;
+        if (Bot.running.load() != 0) OnStop();
+    });
     FindMove();
-    EXPECT_TRUE(ClickedCells().empty());
-    EXPECT_EQ(fake::PendingEventsCalls() - eventsBefore, GetParam().events);
+    EXPECT_GT(answers, 0) << "the control window never answered during the search";
+    EXPECT_EQ(Bot.running.load(), 0);
+    EXPECT_EQ(ClickedCells(), GetParam().clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, SearchEvents,
-    ::testing::Values(EventsCase{"NoPairs", {}, 6},
-                      // three true guards per candidate in RowPairRight, four in RowPairLeft
-                      EventsCase{"RowPairInside", {10, 11}, 6 + 8 + 6},
-                      // a column-1 A stops RowPairLeft at its third guard
-                      EventsCase{"RowPairAtLeftEdge", {9, 10}, 5 + 4 + 6},
-                      // ColumnPairUp refuses both column-1 candidates at once;
-                      // ColumnPairDown's guard answers true for each
-                      EventsCase{"ColumnPairAtLeftEdge", {1, 9}, 2 + 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, SearchEvents,
+                         ::testing::Values(EventsCase{"NoPairs", {}, {}},
+                                           EventsCase{"RowPairInside", {10, 11}, {}},
+                                           EventsCase{"RowPairAtLeftEdge", {9, 10}, {}},
+                                           EventsCase{"ColumnPairAtLeftEdge", {1, 9}, {}},
+                                           EventsCase{"MoveFound", {7, 13, 14, 30}, {15, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class HitAction : public SearchTest {};
 

@@ -7,6 +7,7 @@
 
 #include "desktop/click.h"
 #include "search/board_oracle.h"
+#include "search/placed_board.h"
 #include "support/bot_fixture.h"
 
 class SearchTest : public BotTest {
@@ -18,16 +19,7 @@ class SearchTest : public BotTest {
 
     static void OpenGameWindow() { Bot.gameWindow = fake::AddWindow("game", {0, 0, 800, 600}); }
 
-    static void PlaceBoard(const oracle::Board& board) {
-        const auto texts = oracle::GroupTexts(board);
-        Bot.GroupList.assign(texts.begin(), texts.end());
-        Bot.XList.clear();
-        Bot.YList.clear();
-        for (int cell = 1; cell <= oracle::Cells; ++cell) {
-            Bot.XList.push_back(oracle::PointX(cell));
-            Bot.YList.push_back(oracle::PointY(cell));
-        }
-    }
+    static void PlaceBoard(const oracle::Board& board) { placed_board::PlaceBoard(board); }
 
     // Each listed group shares one colour; every other cell has a colour of its own.
     static oracle::Board BoardOf(const std::vector<std::vector<int>>& groups) {
@@ -44,12 +36,5 @@ class SearchTest : public BotTest {
     }
 
     // Cells pressed on, in order: one per click.
-    static std::vector<int> ClickedCells() {
-        constexpr std::uint32_t ButtonDown = 0x0201;
-        std::vector<int> cells;
-        for (const fake::PostedMessage& posted : fake::PostedMessages()) {
-            if (posted.message == ButtonDown) cells.push_back(oracle::CellOfPoint(posted.lParam));
-        }
-        return cells;
-    }
+    static std::vector<int> ClickedCells() { return placed_board::PressedCells(); }
 };
