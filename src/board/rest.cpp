@@ -54,10 +54,14 @@ void RestartRest(std::int64_t nowMs) {
 void NoteBoardPicture(const ColourList& colours, const ColourList& motionGrid, std::int64_t nowMs) {
     if (colours == Bot.ColourList && motionGrid == Bot.MotionGrid) return;
     LearnFrameHold(nowMs - Bot.shownSinceMs);
+    // Only new colours at the cells answer a move. A selection mark, or the first frames
+    // of a slide, move pixels between the sample points while the tiles still stand where
+    // the move found them; under Wine 10 a stretched game's selection mark was seen to
+    // reach the screen 150 ms before the move it belonged to.
+    if (colours != Bot.ColourList) Bot.moveAwaitingAnswer = false;
     Bot.ColourList = colours;
     Bot.MotionGrid = motionGrid;
     Bot.shownSinceMs = nowMs;
-    Bot.moveAwaitingAnswer = false;  // the game has answered, or something else changed
 }
 
 bool BoardAtRest(std::int64_t nowMs) {

@@ -106,6 +106,19 @@ TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
     EXPECT_TRUE(AtRest()) << "a refused move must not stop play";
 }
 
+TEST_F(RestTest, MotionBetweenTheCellsDoesNotAnswerAMove) {
+    See(SettledBoard(1));
+    Wait(FirstWindowMs);
+    NoteMovePlayed(now_);
+    Wait(5);
+    SeeMotionBetweenTiles();  // a selection mark, with the tiles where they were
+    See(SettledBoard(1));
+    Wait(RefusedMoveMs - 6);
+    EXPECT_FALSE(AtRest()) << "the move has not been answered yet";
+    Wait(1);
+    EXPECT_TRUE(AtRest());
+}
+
 TEST_F(RestTest, AnsweredMoveMakesTheNewBoardWaitItsWindow) {
     See(SettledBoard(1));
     Wait(FirstWindowMs);

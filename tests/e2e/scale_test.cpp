@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "desktop/desktop.h"
 #include "e2e/play_fixture.h"
 #include "e2e/screen_dc.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -33,11 +33,7 @@ constexpr LONG PanelHeight = 149;
 constexpr LONG StretchTolerance = 1;
 // The start button's place in the control window, in the helper's own units.
 constexpr RECT StartButtonPlace{16, 48, 96, 72};
-// The board and the helper's sample points, in the game's own units from its corner.
-constexpr int Side = 8;
-constexpr std::int32_t FirstCellX = 284;
-constexpr std::int32_t FirstCellY = 112;
-constexpr std::int32_t Pitch = 48;
+using geometry::BoardSide;
 constexpr auto PaintTimeout = 3s;
 
 int LogPixels() {
@@ -61,37 +57,6 @@ std::vector<std::string> ArrayItems(const std::string& line, const std::string& 
         at = comma + 1;
     }
     return items;
-}
-
-using Board = std::vector<std::string>;
-
-struct Cell {
-    int row = 0;
-    int column = 0;
-};
-
-Cell CellField(const std::string& line, const std::string& key) {
-    const std::vector<std::string> items = ArrayItems(line, key);
-    return items.size() == 2 ? Cell{std::stoi(items[0]), std::stoi(items[1])} : Cell{-1, -1};
-}
-
-// Whether swapping the two cells on the board completes a line of three.
-bool CompletesLine(Board board, Cell a, Cell b) {
-    if (board.size() != Side || a.row < 0 || b.row < 0) return false;
-    std::swap(board[a.row][a.column], board[b.row][b.column]);
-    const auto at = [&](int r, int c) {
-        return r >= 0 && r < Side && c >= 0 && c < Side ? board[r][c] : '?';
-    };
-    for (const Cell cell : {a, b}) {
-        const char kind = at(cell.row, cell.column);
-        for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
-            int run = 1;
-            for (int k = 1; at(cell.row + dr * k, cell.column + dc * k) == kind; ++k) ++run;
-            for (int k = 1; at(cell.row - dr * k, cell.column - dc * k) == kind; ++k) ++run;
-            if (run >= 3) return true;
-        }
-    }
-    return false;
 }
 
 LONG Width(const RECT& rect) { return rect.right - rect.left; }
@@ -128,32 +93,14 @@ class DisplayScaleTest : public PlayTest {
         const std::size_t readyClicks = Events("ready_click").size();
         EXPECT_EQ(readyClicks, 1u);
 
-        // Under Wine 10 the screen can still show the board from before the previous
-        // move when the next cycle reads it, more often at higher scales; the helper
-        // then plays a move of that board, which the game logs as invalid. Such moves
-        // are counted apart; a misread screen would play no valid moves at all.
-        std::size_t valid = 0;
-        std::size_t stale = 0;
-        std::size_t otherInvalid = 0;
-        Board shownBefore;
-        Board shown = ArrayItems(Events("round_start").front(), "board");
-        for (const std::string& move : Events("move")) {
-            if (Has(move, "\"valid\":true")) {
-                ++valid;
-            } else if (CompletesLine(shownBefore, CellField(move, "from"), CellField(move, "to"))) {
-                ++stale;
-            } else {
-                ++otherInvalid;
-            }
-            shownBefore = shown;
-            shown = ArrayItems(move, "board");
-        }
-        EXPECT_GE(valid, MinimumMoves);
-        std::printf(
-            "scale %d, %s game: %zu valid moves, %zu invalid (%zu of them a move of the "
-            "board before the previous move), %zu ready clicks\n",
-            LogPixels(), stretchDpi == UnscaledLogPixels ? "unstretched" : "stretched", valid,
-            stale + otherInvalid, stale, readyClicks);
+        // The helper plays only the board the screen shows at rest, which under Wine 10
+        // lags the stretched game's own painting more than at 100 %.
+        ExpectEveryMoveValid();
+        const std::size_t moves = Events("move").size();
+        EXPECT_GE(moves, MinimumMoves);
+        std::printf("scale %d, %s game: %zu moves, %zu ready clicks\n", LogPixels(),
+                    stretchDpi == UnscaledLogPixels ? "unstretched" : "stretched", moves,
+                    readyClicks);
     }
 
     // The control window keeps its size and layout in its own units; the system
@@ -177,17 +124,17 @@ TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
     ASSERT_TRUE(WaitUntil([&] { return !Events("round_start").empty(); }, 5s));
     const std::vector<std::string> palette = ArrayItems(Events("start").front(), "palette");
     const std::vector<std::string> board = ArrayItems(Events("round_start").front(), "board");
-    ASSERT_EQ(board.size(), static_cast<std::size_t>(Side));
+    ASSERT_EQ(board.size(), static_cast<std::size_t>(BoardSide));
 
     const auto game = reinterpret_cast<WindowHandle>(gameWindow_);
     MeasureWindowScale(game);
     const WindowRect rect = ReadWindowRect(game);
     std::vector<std::int32_t> xs;
     std::vector<std::int32_t> ys;
-    for (int row = 0; row < Side; ++row) {
-        for (int column = 0; column < Side; ++column) {
-            xs.push_back(rect.left + FirstCellX + Pitch * column);
-            ys.push_back(rect.top + FirstCellY + Pitch * row);
+    for (int row = 0; row < BoardSide; ++row) {
+        for (int column = 0; column < BoardSide; ++column) {
+            xs.push_back(geometry::ColumnX(rect.left, column));
+            ys.push_back(geometry::RowY(rect.top, row));
         }
     }
     // Cells whose read colour is not their tile's, as text.
@@ -197,9 +144,9 @@ TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
         ReadScreenPixels(screen.Get(), xs, ys, colours);
         std::string wrong;
         for (std::size_t i = 0; i < colours.size(); ++i) {
-            const char kind = board[i / Side][i % Side];
+            const char kind = board[i / BoardSide][i % BoardSide];
             if (colours[i] != std::stoul(palette.at(kind - '0'))) {
-                wrong += std::to_string(i / Side) + ',' + std::to_string(i % Side) + ' ';
+                wrong += std::to_string(i / BoardSide) + ',' + std::to_string(i % BoardSide) + ' ';
             }
         }
         return wrong;
