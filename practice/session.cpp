@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "move_stages.h"
@@ -176,6 +177,20 @@ void Session::Animate(const Board& before, const ClickOutcome& outcome, std::uin
     phase_ = Phase::kAnimating;
 }
 
+bool Session::ShowsSettledBoard(std::uint64_t elapsedMs) const {
+    // The last frames of a fall can land every tile on its final pixel before the stage's
+    // time is up; to the player that frame is the settled board and must take presses.
+    const auto inOrder = [](std::vector<TileSprite> tiles) {
+        std::sort(tiles.begin(), tiles.end(), [](const TileSprite& a, const TileSprite& b) {
+            return std::tie(a.rect.top, a.rect.left, a.rect.bottom, a.rect.right, a.colour) <
+                   std::tie(b.rect.top, b.rect.left, b.rect.bottom, b.rect.right, b.colour);
+        });
+        return tiles;
+    };
+    return inOrder(animation_->TilesAt(elapsedMs, Frame{})) ==
+           inOrder(BoardTiles(game_.GetBoard(), Frame{}));
+}
+
 void Session::Rest(const char* after) {
     animation_.reset();
     phase_ = Phase::kPlaying;
@@ -186,7 +201,8 @@ void Session::OnTick(std::uint64_t nowMs) {
     nowMs_ = nowMs;
     if (phase_ == Phase::kAnimating) {
         frameMs_ = nowMs;
-        if (nowMs - animationStartMs_ >= animation_->LengthMs()) Rest("move");
+        const std::uint64_t elapsed = nowMs - animationStartMs_;
+        if (elapsed >= animation_->LengthMs() || ShowsSettledBoard(elapsed)) Rest("move");
     }
     EndRoundIfOver(nowMs);
 }

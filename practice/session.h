@@ -75,6 +75,8 @@ class Session {
     void Play(Cell cell, std::uint64_t nowMs);
     void Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs);
     void Rest(const char* after);
+    // Whether the animation's frame at this time looks exactly like the settled board.
+    bool ShowsSettledBoard(std::uint64_t elapsedMs) const;
     void EndRoundIfOver(std::uint64_t nowMs);
     void Ignore(const char* reason, Point point);
 

@@ -7,9 +7,13 @@
 namespace {
 
 // Under Wine a frame of a smooth animation was seen to stay on the screen for 20 to
-// 60 ms. Until the game has shown how it animates, every recent move is taken to have
-// had such a frame.
-constexpr std::int64_t UnknownFrameHoldMs = 60;
+// 60 ms, whatever the game's timer: a frame of a 16-ms timer held 40 ms once the machine
+// was busy, when the frames of the last moves had held 23 ms at most. So a game that
+// animates smoothly is taken to have frames this slow at least, and so is every recent
+// move until the game has shown how it animates.
+constexpr std::int64_t SlowFrameHoldMs = 60;
+// A picture that held this briefly was a paint caught half done, not a frame.
+constexpr std::int64_t MinFrameHoldMs = 8;
 // A picture must hold half as long again as the longest frame seen lately, so that a
 // frame a little slower than the rest is not taken for the board at rest.
 constexpr std::int64_t RestMarginNumerator = 3;
@@ -32,14 +36,14 @@ std::int64_t& CurrentMoveFrameHold() {
 // played on. Only frames without a line matter: a line alone already rules a picture out.
 void LearnFrameHold(std::int64_t heldMs) {
     if (Bot.ColourList.empty() || Bot.moveAwaitingAnswer || HasLine(Bot.ColourList)) return;
-    if (heldMs > MaxFrameHoldMs) return;
-    CurrentMoveFrameHold() = std::max(CurrentMoveFrameHold(), heldMs);
+    if (heldMs < MinFrameHoldMs || heldMs > MaxFrameHoldMs) return;
+    CurrentMoveFrameHold() = std::max({CurrentMoveFrameHold(), heldMs, SlowFrameHoldMs});
 }
 
 }  // namespace
 
 void BeginRestTracking(std::int64_t nowMs) {
-    Bot.FrameHoldList.fill(UnknownFrameHoldMs);
+    Bot.FrameHoldList.fill(SlowFrameHoldMs);
     Bot.frameHoldSlot = 0;
     RestartRest(nowMs);
 }

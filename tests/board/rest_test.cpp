@@ -161,8 +161,11 @@ TEST_P(RestLearningTest, WindowFollowsTheFramesOfRecentMoves) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, RestLearningTest,
     ::testing::Values(LearningCase{"NoAnimation", 0, 0, false, FloorWindowMs},
-                      LearningCase{"ShortFrames", 5, 8, false, FloorWindowMs},
-                      LearningCase{"SmoothFrames", 6, 40, false, 60},
+                      // Paints caught half done are no frames.
+                      LearningCase{"HalfDonePaints", 2, 3, false, FloorWindowMs},
+                      // Frames of a smooth animation, however quick lately, may hold as long
+                      // as the slowest seen under Wine.
+                      LearningCase{"SmoothFrames", 6, 20, false, FirstWindowMs},
                       LearningCase{"SlowFrames", 3, 120, false, 180},
                       // Steps that each hold a line are ruled out by the line alone.
                       LearningCase{"StepsWithLines", 3, 300, true, FloorWindowMs},
@@ -172,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RestTest, OneSlowFrameKeepsTheWindowLongUntilItIsForgotten) {
     for (std::size_t move = 0; move < RememberedMoves; ++move) PlayMoveShowingFrames(0, 0, false);
-    PlayMoveShowingFrames(1, 50, false);
-    EXPECT_EQ(RestWindowMs(), 75);
+    PlayMoveShowingFrames(1, 100, false);
+    EXPECT_EQ(RestWindowMs(), 150);
     for (std::size_t move = 1; move < RememberedMoves; ++move) PlayMoveShowingFrames(0, 0, false);
-    EXPECT_EQ(RestWindowMs(), 75) << "the slow move is still remembered";
+    EXPECT_EQ(RestWindowMs(), 150) << "the slow move is still remembered";
     PlayMoveShowingFrames(0, 0, false);
     EXPECT_EQ(RestWindowMs(), FloorWindowMs);
 }

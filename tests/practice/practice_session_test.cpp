@@ -207,6 +207,30 @@ TEST_P(PracticeAnimatedSessionTest, APressDueAfterTheEndWaitsForTheFrameThatShow
     EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
 }
 
+TEST_P(PracticeAnimatedSessionTest, RestsAtTheFirstFrameThatLooksLikeTheSettledBoard) {
+    StartAnimated();
+    PlayValidSwap(kStartMs);
+    ExpectSingleCascade();
+    const std::vector<TileSprite> settled = BoardTiles(session_->GetGame().GetBoard(), kWineFrame);
+    // Step one millisecond at a time, as a late timer might, until a frame looks settled.
+    std::uint64_t now = kStartMs;
+    while (session_->Animating()) {
+        session_->OnTick(++now);
+        auto shown = session_->Tiles(kWineFrame);
+        auto expected = settled;
+        std::sort(shown.begin(), shown.end(), [](const TileSprite& a, const TileSprite& b) {
+            return std::tie(a.rect.top, a.rect.left) < std::tie(b.rect.top, b.rect.left);
+        });
+        std::sort(expected.begin(), expected.end(), [](const TileSprite& a, const TileSprite& b) {
+            return std::tie(a.rect.top, a.rect.left) < std::tie(b.rect.top, b.rect.left);
+        });
+        EXPECT_TRUE(!session_->Animating() || shown != expected)
+            << "a frame showing the settled board still refuses presses at " << now;
+    }
+    EXPECT_LE(now, kStartMs + kMoveMs);
+    ASSERT_EQ(Count(kRest), 1);
+}
+
 TEST_P(PracticeAnimatedSessionTest, ARoundEndingMidAnimationShowsTheReadyButtonWithoutRest) {
     constexpr int kRoundSeconds = 1;
     Options options;
