@@ -95,6 +95,11 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             .Add("source", SourceName(message.source))
             .Add("cell", cell));
     if (message.message != kLeftButtonDown) return;
+    // The animation keeps time by the clock: a press that comes once its time is up, ahead
+    // of a timer that runs late on a busy machine, is played on the settled board.
+    if (phase_ == Phase::kAnimating && nowMs - animationStartMs_ >= animation_->LengthMs()) {
+        Rest("move");
+    }
     switch (phase_) {
         case Phase::kReady:
             if (ReadyButtonRect(frame).Contains(point)) {

@@ -190,21 +190,21 @@ TEST_P(PracticeAnimatedSessionTest, IgnoresPressesUntilTheSettledBoardShowsThenT
     EXPECT_FALSE(session_->NextWakeMs().has_value());
 }
 
-TEST_P(PracticeAnimatedSessionTest, APressDueAfterTheEndWaitsForTheFrameThatShowsTheBoard) {
+TEST_P(PracticeAnimatedSessionTest, APressDueAfterTheEndIsPlayedOnTheSettledBoard) {
     StartAnimated();
     PlayValidSwap(kStartMs);
     ExpectSingleCascade();
+    // The timer is late: the press comes first, after the animation's time is up.
     const std::uint64_t late = kStartMs + kMoveMs + kFrameMs;
-    // The timer is late: the press comes first and the screen still shows the animation.
+    Click(ClickPoint({0, 0}), late - 2 * kFrameMs);
+    EXPECT_EQ(Count(kIgnoredAnimating), 1) << "a press before the end is ignored";
     Click(ClickPoint({0, 0}), late);
     EXPECT_EQ(Count(kIgnoredAnimating), 1);
-    EXPECT_EQ(Count(kRest), 0);
-
-    session_->OnTick(late);
     ASSERT_EQ(Count(kRest), 1);
     EXPECT_EQ(TickOf(Lines(kRest).back()), late);
-    Click(ClickPoint({0, 0}), late);
     EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
+    session_->OnTick(late);
+    EXPECT_EQ(Count(kRest), 1) << "one rest per move";
 }
 
 TEST_P(PracticeAnimatedSessionTest, RestsAtTheFirstFrameThatLooksLikeTheSettledBoard) {
