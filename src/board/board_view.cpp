@@ -4,17 +4,6 @@
 #include "board/capture.h"
 #include "desktop/desktop.h"
 
-namespace {
-
-// The board's tiles and the gaps around them on the screen.
-WindowRect BoardArea() {
-    const std::int32_t left = SampleOriginX() - TileReach;
-    const std::int32_t top = SampleOriginY() - TileReach;
-    return {left, top, left + MotionGridSpan + 1, top + MotionGridSpan + 1};
-}
-
-}  // namespace
-
 GameView LookAtGame() {
     const WindowHandle game = Bot.gameWindow;
     if (!WindowExists(game)) return GameView::Gone;

@@ -25,17 +25,22 @@ void WalkSamplePoints() {
 
 // The motion grid over the board, after the sample points already in xs and ys.
 void AddMotionProbes(std::vector<std::int32_t>& xs, std::vector<std::int32_t>& ys) {
-    const std::int32_t left = SampleOriginX() - TileReach;
-    const std::int32_t top = SampleOriginY() - TileReach;
+    const WindowRect area = BoardArea();
     for (std::int32_t dy = 0; dy <= MotionGridSpan; dy += MotionProbePitch) {
         for (std::int32_t dx = 0; dx <= MotionGridSpan; dx += MotionProbePitch) {
-            xs.push_back(left + dx);
-            ys.push_back(top + dy);
+            xs.push_back(area.left + dx);
+            ys.push_back(area.top + dy);
         }
     }
 }
 
 }  // namespace
+
+WindowRect BoardArea() {
+    const std::int32_t left = SampleOriginX() - TileReach;
+    const std::int32_t top = SampleOriginY() - TileReach;
+    return {left, top, left + MotionGridSpan + 1, top + MotionGridSpan + 1};
+}
 
 void CaptureBoard() {
     WalkSamplePoints();

@@ -15,6 +15,10 @@ inline constexpr std::int32_t MotionGridSpan = (BoardSide - 1) * CellPitch + 2 *
 inline constexpr std::int32_t MotionGridSide = MotionGridSpan / MotionProbePitch + 1;
 inline constexpr std::int32_t MotionProbeCount = MotionGridSide * MotionGridSide;
 
+// The board's tiles and the gaps around them on the screen, from the recorded rectangle:
+// the area the motion grid covers, right and bottom excluded.
+WindowRect BoardArea();
+
 // Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList, and notes the
 // cells' colours and the board's motion grid for the rest check.
 void CaptureBoard();
