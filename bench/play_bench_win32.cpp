@@ -2,7 +2,8 @@
 //  - moves per minute against the practice game without animation, beside the limit the
 //    click pauses alone allow, and the helper's thread count sampled over a long run;
 //  - CPU time per second of wall time on a board without a move (a plain window showing
-//    64 distinct colours), where the helper cycles without ever pausing to click.
+//    64 distinct colours), where the helper only waits: its own and the wineserver's,
+//    beside the goal for waiting, and the X server's for information.
 // Durations in seconds come from QUELMAR_BENCH_PLAY_SECONDS (30),
 // QUELMAR_BENCH_THREAD_SECONDS (300) and QUELMAR_BENCH_IDLE_SECONDS (10).
 // Figures only; it fails only when a run could not be set up or played wrongly.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "click_pauses.h"
 #include "e2e/harness.h"
 #include "e2e/screen_dc.h"
 #include "game_log.h"
@@ -36,10 +38,10 @@ constexpr int DefaultThreadSeconds = 300;
 constexpr int DefaultIdleSeconds = 10;
 constexpr DWORD ThreadSampleMs = 5000;
 constexpr DWORD SampleLateMs = 500;
-// A move on a fresh thread sleeps 42 + 18 + 35 + 11 ms in its two clicks.
-constexpr double MovePauseMs = 42 + 18 + 35 + 11;
 constexpr double MsPerMinute = 60000;
-constexpr DWORD SettleMs = 1000;  // lets Start's first cycles pass before measuring
+constexpr DWORD SettleMs = 1000;         // lets Start's first cycles pass before measuring
+constexpr double WaitingCpuGoal = 0.15;  // helper and wineserver, of one core
+constexpr double PercentPerShare = 100;
 
 int Fail(const char* what) {
     std::fprintf(stderr, "play bench: %s\n", what);
@@ -99,7 +101,7 @@ int MeasurePlay(int playSeconds, int threadSeconds) {
 
     const MoveCounts moves = CountMoves(ReadLines(log), start, playEnd);
     const double perMinute = moves.all * MsPerMinute / (static_cast<double>(playSeconds) * 1000);
-    const double limit = MsPerMinute / MovePauseMs;
+    const double limit = MsPerMinute / bench::MoveClickPausesMs;
     std::printf("moves in %d s against the practice game without animation: %d (%d valid)\n",
                 playSeconds, moves.all, moves.valid);
     std::printf("moves per minute: %.0f; click-pause limit: %.0f per minute\n", perMinute, limit);
@@ -141,6 +143,11 @@ int MeasureWithoutMove(int idleSeconds) {
     Sleep(static_cast<DWORD>(idleSeconds) * 1000);
     threads.Take(helper.Id());
     cpu.Print("on a board without a move, over " + std::to_string(idleSeconds) + " s");
+    std::printf(
+        "CPU while waiting on a board without a move: helper and wineserver %s of a core "
+        "(goal <= %.0f%%)\n",
+        bench::Percent(cpu.Shares().HelperAndWineServer()).c_str(),
+        WaitingCpuGoal * PercentPerShare);
     std::printf("helper thread count on a board without a move first/last: %d/%d\n",
                 threads.counts.empty() ? -1 : threads.counts.front(),
                 threads.counts.empty() ? -1 : threads.counts.back());
