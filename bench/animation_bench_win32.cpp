@@ -1,46 +1,87 @@
-// Times the built helper against the practice game as it animates its moves, under Wine:
-// for no animation, steps of 60, 150 and 300 ms and smooth stages of 120 ms, the valid
-// moves per minute, the invalid moves, the presses the game threw away while animating,
-// the reaction from the board coming to rest to the next press (median and 90th
-// percentile) and the valid moves as a ratio of the ideal: the game's own animation time
-// and the click pauses of a move, over the same time. Without animation the ideal is the
-// limit the click pauses alone set.
-// QUELMAR_BENCH_ANIMATION_SECONDS (30) sets how long each game is played.
-// Figures only; it fails only when a run could not be set up.
+// Times the built helper against the practice game as it animates its moves and
+// decorates its board while idle, under Wine. For each mode of the game (no animation,
+// steps, smooth stages; with and without idle decoration) it prints the valid moves per
+// minute, the invalid moves, the presses the game threw away while animating, the
+// reaction from the board coming to rest to the next press (median and 90th percentile),
+// the valid moves as a ratio of the ideal (the game's own animation time and the click
+// pauses of a move, over the same time; without animation the limit the click pauses
+// alone set), and the CPU of the helper, the wineserver, the X server and the game over
+// the mode, as shares of one core. A smooth game with second-long stages gives the cost
+// of waiting through animations. The goals are printed beside the table, and each row
+// names the goals it misses.
+// QUELMAR_BENCH_ANIMATION_SECONDS (20) sets how long each game is played;
+// QUELMAR_BENCH_ANIMATION_MODES, a comma list of words, keeps only the modes whose names
+// hold one of them (e.g. "idle" or "smooth,steps 150").
+// Figures only; it fails only when a run could not be set up. A mode the practice game
+// does not know (it exits with code 2) is reported and skipped.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "click_pauses.h"
 #include "game_log.h"
 #include "play_programs_win32.h"
+#include "session_cpu_win32.h"
 
 namespace {
 
 using namespace bench;
 
 constexpr int GameSeed = 1;
-constexpr int DefaultSeconds = 30;
-// A move on a fresh thread sleeps 42 + 18 + 35 + 11 ms in its two clicks.
-constexpr double MovePauseMs = 42 + 18 + 35 + 11;
+constexpr int DefaultSeconds = 20;
+constexpr double MsPerSecond = 1000;
 constexpr double MsPerMinute = 60000;
 constexpr DWORD SettleMs = 1000;  // lets Start's first cycles pass before measuring
 constexpr double Median = 0.5;
 constexpr double NinetiethPercentile = 0.9;
+constexpr DWORD RejectedOptionsExitCode = 2;
+// Longer than any move's animation here: stages of a second, cascades and a reshuffle.
+constexpr auto LastAnimationTimeout = 15s;
+
+// What the helper should reach.
+constexpr double SmoothMedianGoalMs = 80;
+constexpr double SmoothP90GoalMs = 120;
+constexpr double AnimatedRatioGoal = 0.9;
+constexpr double ClickPauseRatioGoal = 0.85;
+constexpr double WaitingCpuGoal = 0.15;  // helper and wineserver, of one core
+
+enum class Animation { None, Steps, Smooth };
 
 struct GameMode {
     const char* name;
     const wchar_t* options;
+    Animation animation;
+    // The helper spends most of the mode waiting for the board, so its CPU is the cost of
+    // waiting.
+    bool waiting = false;
 };
 
-constexpr GameMode Modes[] = {
-    {"no animation", L"--animation-ms 0"},
-    {"steps of 60 ms", L"--animation steps --animation-ms 60"},
-    {"steps of 150 ms", L"--animation steps --animation-ms 150"},
-    {"steps of 300 ms", L"--animation steps --animation-ms 300"},
-    {"smooth, 120 ms a stage", L"--animation smooth --animation-ms 120"},
+const GameMode Modes[] = {
+    {"no animation", L"--animation-ms 0", Animation::None},
+    {"steps 60 ms", L"--animation steps --animation-ms 60", Animation::Steps},
+    {"steps 150 ms", L"--animation steps --animation-ms 150", Animation::Steps},
+    {"steps 300 ms", L"--animation steps --animation-ms 300", Animation::Steps},
+    {"smooth 120 ms", L"--animation smooth --animation-ms 120", Animation::Smooth},
+    {"idle all, no animation", L"--idle all --animation-ms 0", Animation::None},
+    {"idle all, steps 150 ms", L"--idle all --animation steps --animation-ms 150",
+     Animation::Steps},
+    {"idle all, smooth 120 ms", L"--idle all --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"idle glint, smooth 120 ms", L"--idle glint --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"idle sparkle, smooth 120 ms", L"--idle sparkle --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"idle marks, smooth 120 ms", L"--idle marks --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"idle particles, smooth 120 ms", L"--idle particles --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"idle hint, smooth 120 ms", L"--idle hint --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"waiting: smooth 1000 ms", L"--animation smooth --animation-ms 1000", Animation::Smooth, true},
 };
 
 int Fail(const char* what) {
@@ -48,52 +89,160 @@ int Fail(const char* what) {
     return 1;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    return values[at];
+// The words of a comma list.
+std::vector<std::string> Words(const char* list) {
+    std::vector<std::string> words;
+    std::istringstream stream(list != nullptr ? list : "");
+    for (std::string word; std::getline(stream, word, ',');) {
+        if (!word.empty()) words.push_back(word);
+    }
+    return words;
 }
 
-int MeasureMode(const GameMode& mode, int seconds) {
-    const std::wstring log = NewScratchFolder() + L"\\game.jsonl";
-    const WindowedProgram game(Quoted(BuiltProgram(L"quelmar-practice.exe")) + L" --seed " +
-                               std::to_wstring(GameSeed) + L" --ready none " + mode.options +
-                               L" --log " + Quoted(log));
-    if (game.Window() == nullptr) return Fail("the practice game did not show its window");
-    PlayingHelper helper;
-    if (!helper.Playing()) return Fail("the helper did not start playing the practice game");
-    Sleep(SettleMs);
-    const ULONGLONG start = GetTickCount64();
-    Sleep(static_cast<DWORD>(seconds) * 1000);
-    const ULONGLONG end = GetTickCount64();
+bool Chosen(const GameMode& mode, const std::vector<std::string>& words) {
+    if (words.empty()) return true;
+    for (const std::string& word : words) {
+        if (std::string(mode.name).find(word) != std::string::npos) return true;
+    }
+    return false;
+}
 
-    const PlaySummary play = SummarisePlay(ReadLines(log), start, end);
-    const double spanMs = static_cast<double>(end - start);
-    // Every move costs the game's animation and the helper's click pauses at the least.
-    const double idealMoves =
-        spanMs / (MovePauseMs + (play.valid > 0 ? play.animationMs / play.valid : 0));
-    std::printf(
-        "%-24s valid/min %4.0f  invalid %2d  pressed while animating %2d  "
-        "reaction median %3.0f ms p90 %3.0f ms  ratio of ideal %.2f\n",
-        mode.name, play.valid * MsPerMinute / spanMs, play.moves - play.valid,
-        play.pressesWhileAnimating, Percentile(play.reactionsMs, Median),
-        Percentile(play.reactionsMs, NinetiethPercentile), play.valid / idealMoves);
+struct ModeFigures {
+    PlaySummary play;
+    double spanMs = 0;
+    CpuShares cpu;
+};
+
+// The goals the figures miss, as short words; "ok" when none.
+std::string MissedGoals(const GameMode& mode, const ModeFigures& figures) {
+    const PlaySummary& play = figures.play;
+    if (play.moves == 0) return "no move played";
+    std::string missed;
+    const auto miss = [&](const char* what) {
+        missed += missed.empty() ? what : std::string(", ") + what;
+    };
+    const double ratio = RatioOfIdeal(play, figures.spanMs);
+    if (mode.animation == Animation::None && ratio < ClickPauseRatioGoal) miss("ratio");
+    if (mode.animation != Animation::None && ratio < AnimatedRatioGoal) miss("ratio");
+    if (play.moves != play.valid) miss("invalid");
+    if (play.pressesWhileAnimating > 0) miss("pressed animating");
+    if (mode.animation == Animation::Smooth) {
+        if (Percentile(play.reactionsMs, Median) > SmoothMedianGoalMs) miss("median");
+        if (Percentile(play.reactionsMs, NinetiethPercentile) > SmoothP90GoalMs) miss("p90");
+    }
+    const auto waitingCpu = figures.cpu.HelperAndWineServer();
+    if (mode.waiting && waitingCpu && *waitingCpu > WaitingCpuGoal) miss("CPU");
+    return missed.empty() ? "ok" : missed;
+}
+
+void PrintHeader() {
+    std::printf("%-30s %9s %7s %9s %10s %5s %6s %7s %7s %7s %7s %7s  %s\n", "mode", "valid/min",
+                "invalid", "animating", "react med", "p90", "ideal", "helper", "wsrv", "h+wsrv",
+                "X", "game", "goals missed");
+}
+
+void PrintRow(const GameMode& mode, const ModeFigures& figures) {
+    const PlaySummary& play = figures.play;
+    const CpuShares& cpu = figures.cpu;
+    std::printf("%-30s %9.0f %7d %9d %7.0f ms %5.0f %6.2f %7s %7s %7s %7s %7s  %s\n", mode.name,
+                play.valid * MsPerMinute / figures.spanMs, play.moves - play.valid,
+                play.pressesWhileAnimating, Percentile(play.reactionsMs, Median),
+                Percentile(play.reactionsMs, NinetiethPercentile),
+                RatioOfIdeal(play, figures.spanMs), Percent(cpu.helper).c_str(),
+                Percent(cpu.wineServer).c_str(), Percent(cpu.HelperAndWineServer()).c_str(),
+                Percent(cpu.xServer).c_str(), Percent(cpu.game).c_str(),
+                MissedGoals(mode, figures).c_str());
     std::fflush(stdout);
-    return play.moves > 0 ? 0 : Fail("the helper played no move");
+}
+
+void PrintGoals() {
+    std::printf(
+        "goals: smooth reaction median <= %.0f ms and p90 <= %.0f ms; >= %.2f of the ideal in "
+        "every animated mode; >= %.2f of the click-pause limit without animation; no invalid "
+        "move and no press while animating; waiting costs <= %.0f%% of one core (helper and "
+        "wineserver)\n",
+        SmoothMedianGoalMs, SmoothP90GoalMs, AnimatedRatioGoal, ClickPauseRatioGoal,
+        WaitingCpuGoal * PercentPerShare);
+    std::printf(
+        "columns: reactions from a board at rest after a move to the next press; ideal: valid "
+        "moves / (span / (click pauses %.0f ms + the game's animation per valid move)); CPU as "
+        "a share of one core over the span (wsrv: wineserver, X: Xvfb, game: the practice "
+        "game)\n",
+        MoveClickPausesMs);
+}
+
+// Plays one mode; none when the game rejected its options.
+std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& failed) {
+    const std::wstring log = NewScratchFolder() + L"\\game.jsonl";
+    const std::wstring gamePath = BuiltProgram(L"quelmar-practice.exe");
+    WindowedProgram game(Quoted(gamePath) + L" --seed " + std::to_wstring(GameSeed) +
+                         L" --ready none " + mode.options + L" --log " + Quoted(log));
+    if (game.Window() == nullptr) {
+        const auto exitCode = game.ExitCode();
+        if (exitCode == RejectedOptionsExitCode) {
+            std::printf("%-30s skipped: the practice game does not know these options\n",
+                        mode.name);
+        } else {
+            failed = true;
+            Fail("the practice game did not show its window");
+        }
+        return std::nullopt;
+    }
+    ModeFigures figures;
+    ULONGLONG start = 0;
+    ULONGLONG end = 0;
+    {
+        PlayingHelper helper;
+        if (!helper.Playing()) {
+            failed = true;
+            Fail("the helper did not start playing the practice game");
+            return std::nullopt;
+        }
+        Sleep(SettleMs);
+        const SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram), game.Id(), gamePath);
+        start = GetTickCount64();
+        Sleep(static_cast<DWORD>(seconds * MsPerSecond));
+        figures.cpu = cpu.Shares();
+        end = GetTickCount64();
+    }
+    // The helper has stopped; the animation of its last move still counts.
+    WaitUntil([&] { return LastMoveAtRest(ReadLines(log)); }, LastAnimationTimeout);
+    figures.play = SummarisePlay(ReadLines(log), start, end);
+    figures.spanMs = static_cast<double>(end - start);
+    return figures;
+}
+
+int Seconds() {
+    const char* value = std::getenv("QUELMAR_BENCH_ANIMATION_SECONDS");
+    const int seconds = value != nullptr ? std::atoi(value) : 0;
+    return seconds > 0 ? seconds : DefaultSeconds;
 }
 
 }  // namespace
 
 int wmain() {
-    const char* value = std::getenv("QUELMAR_BENCH_ANIMATION_SECONDS");
-    const int seconds =
-        value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : DefaultSeconds;
-    std::printf("the helper against the practice game, %d s a game (%.0f s of play in all)\n",
-                seconds, seconds * static_cast<double>(std::size(Modes)));
-    int status = 0;
+    const int seconds = Seconds();
+    const std::vector<std::string> words = Words(std::getenv("QUELMAR_BENCH_ANIMATION_MODES"));
+    int chosen = 0;
+    for (const GameMode& mode : Modes) chosen += Chosen(mode, words) ? 1 : 0;
+    std::printf("the helper against the practice game, %d s a mode (%d s of play in all)\n",
+                seconds, seconds * chosen);
+    PrintGoals();
+    PrintHeader();
+    bool failed = false;
+    std::optional<double> waitingCpu;
     for (const GameMode& mode : Modes) {
-        if (MeasureMode(mode, seconds) != 0) status = 1;
+        if (!Chosen(mode, words)) continue;
+        const auto figures = MeasureMode(mode, seconds, failed);
+        if (!figures) continue;
+        PrintRow(mode, *figures);
+        if (mode.waiting) waitingCpu = figures->cpu.HelperAndWineServer();
     }
-    return status;
+    if (waitingCpu) {
+        std::printf(
+            "CPU while waiting through animations (smooth, 1000 ms a stage): helper and "
+            "wineserver %s of a core (goal <= %.0f%%)\n",
+            Percent(waitingCpu).c_str(), WaitingCpuGoal * PercentPerShare);
+    }
+    return failed ? 1 : 0;
 }

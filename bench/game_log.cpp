@@ -1,5 +1,8 @@
 #include "game_log.h"
 
+#include <algorithm>
+
+#include "click_pauses.h"
 #include "support/practice_log.h"
 
 namespace {
@@ -36,8 +39,16 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
     std::uint64_t restTick = None;  // the last rest, until the next press
     for (const std::string& line : lines) {
         const auto tick = Tick(line);
-        if (!tick || *tick < fromTick || *tick >= toTick) continue;
+        if (!tick || *tick < fromTick) continue;
         const auto has = [&](const char* text) { return Has(line, text); };
+        if (*tick >= toTick) {
+            // The last move's animation counts whole, wherever the span ends.
+            if (moveTick == None) break;
+            if (!has(RestAfterMove)) continue;
+            summary.animationMs += static_cast<double>(*tick - moveTick);
+            ++summary.animationsTimed;
+            break;
+        }
         if (IsEvent(line, "move")) {
             ++summary.moves;
             if (has(ValidMark)) {
@@ -45,7 +56,10 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
                 moveTick = *tick;
             }
         } else if (has(RestAfterMove)) {
-            if (moveTick != None) summary.animationMs += static_cast<double>(*tick - moveTick);
+            if (moveTick != None) {
+                summary.animationMs += static_cast<double>(*tick - moveTick);
+                ++summary.animationsTimed;
+            }
             moveTick = None;
             restTick = *tick;
         } else if (has(PressMessage)) {
@@ -57,4 +71,30 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
         }
     }
     return summary;
+}
+
+bool LastMoveAtRest(const std::vector<std::string>& lines) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (Has(*line, RestAfterMove)) return true;
+        if (IsEvent(*line, "move")) return false;
+    }
+    return true;
+}
+
+double IdealMoves(const PlaySummary& play, double spanMs) {
+    const double animationMs =
+        play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0;
+    return spanMs / (bench::MoveClickPausesMs + animationMs);
+}
+
+double RatioOfIdeal(const PlaySummary& play, double spanMs) {
+    const double ideal = IdealMoves(play, spanMs);
+    return ideal > 0 ? play.valid / ideal : 0;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[at];
 }

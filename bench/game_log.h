@@ -1,6 +1,7 @@
 #pragma once
-// Sums up the practice game's log (read with support/practice_log.h) for the benchmarks:
-// counts moves and times the helper's answers to the board coming to rest.
+// Sums up the practice game's log (read with support/practice_log.h) for the benchmarks
+// and the end-to-end tests: counts moves, times the helper's answers to the board coming
+// to rest and sets its pace beside the most the game and the click pauses allow.
 
 #include <cstdint>
 #include <string>
@@ -20,12 +21,30 @@ struct PlaySummary {
     int moves = 0;
     int valid = 0;
     int pressesWhileAnimating = 0;  // presses the game threw away as it animated
-    // The game's own time from each move to the board at rest, added up.
+    // The game's own time from each valid move to the board at rest, added up, and how
+    // many valid moves it holds: those whose rest the log shows, also after the span.
     double animationMs = 0;
+    int animationsTimed = 0;
     // From each board at rest after a move to the helper's next press, in log order.
     std::vector<double> reactionsMs;
 };
 
-// Events whose tick lies in [fromTick, toTick).
+// Events whose tick lies in [fromTick, toTick), and the rest that ends the span's last
+// animation.
 PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t fromTick,
                           std::uint64_t toTick);
+
+// Whether the game has come to rest after the last move the lines show (or shows none).
+bool LastMoveAtRest(const std::vector<std::string>& lines);
+
+// The valid moves that fit in spanMs at the least each costs: the game's own animation
+// (the summary's mean per timed valid move) and the helper's click pauses. Without animation
+// that is the limit the click pauses alone set.
+double IdealMoves(const PlaySummary& play, double spanMs);
+
+// The summary's valid moves as a share of IdealMoves; 0 for an empty span.
+double RatioOfIdeal(const PlaySummary& play, double spanMs);
+
+// The value at this fraction of the sorted values (0.5: the median, nearest rank below);
+// 0 for none.
+double Percentile(std::vector<double> values, double fraction);

@@ -2,6 +2,7 @@
 // The practice game (or another window with its title) and the helper, started for a
 // benchmark and ended in order on the way out, so that the game's log is complete.
 
+#include <optional>
 #include <string>
 
 #include "e2e/harness.h"
@@ -49,7 +50,7 @@ class PlayingHelper {
 class WindowedProgram {
   public:
     explicit WindowedProgram(const std::wstring& commandLine) : process_(commandLine) {
-        window_ = WaitForProcessWindow(process_.Id(), nullptr, GameTitle);
+        window_ = WaitForProgramWindow(process_, GameTitle);
     }
     ~WindowedProgram() {
         if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -58,6 +59,10 @@ class WindowedProgram {
     WindowedProgram(const WindowedProgram&) = delete;
     WindowedProgram& operator=(const WindowedProgram&) = delete;
     HWND Window() const { return window_; }
+    DWORD Id() const { return process_.Id(); }
+    // The exit code of a program that ended without showing its window (the practice
+    // game exits with 2 on options it does not know); none while it runs.
+    std::optional<DWORD> ExitCode() { return process_.WaitForExit(0ms); }
 
   private:
     ChildProcess process_;

@@ -119,6 +119,17 @@ HWND WaitForProcessWindow(DWORD processId, const wchar_t* className, const wchar
     return found;
 }
 
+HWND WaitForProgramWindow(const ChildProcess& program, const wchar_t* title, Milliseconds timeout) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            found = FindProcessWindow(program.Id(), nullptr, title);
+            return found != nullptr || !program.Running();
+        },
+        timeout);
+    return found;
+}
+
 HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
     return FindWindowExW(parent, nullptr, className, text);
 }

@@ -49,6 +49,10 @@ bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout,
 HWND FindProcessWindow(DWORD processId, const wchar_t* className, const wchar_t* title);
 HWND WaitForProcessWindow(DWORD processId, const wchar_t* className, const wchar_t* title,
                           Milliseconds timeout = 10s);
+// The same for a program this process started: gives up at once when the program ends
+// without showing the window, as one that rejects its command line does.
+HWND WaitForProgramWindow(const ChildProcess& program, const wchar_t* title,
+                          Milliseconds timeout = 10s);
 
 // The child window of parent with this window class and text; null when none.
 HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text);
