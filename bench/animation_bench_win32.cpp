@@ -35,6 +35,7 @@ constexpr int GameSeed = 1;
 constexpr int DefaultSeconds = 20;
 constexpr double MsPerSecond = 1000;
 constexpr double MsPerMinute = 60000;
+constexpr double PercentPerShare = 100;
 constexpr DWORD SettleMs = 1000;  // lets Start's first cycles pass before measuring
 constexpr double Median = 0.5;
 constexpr double NinetiethPercentile = 0.9;
