@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "game_log.h"
 #include "support/practice_log.h"
 
 namespace e2e {
 
 inline constexpr wchar_t GameTitle[] = L"Quelmar角色版";
+// Start's first cycles, left out of a measured span of play.
+inline constexpr auto PlaySettleTime = 1s;
+// Longer than any move's animation in these tests, cascades and reshuffles included.
+inline constexpr auto LastAnimationTimeout = 10s;
 using practice_log::Has;
 using practice_log::Number;
 
@@ -23,8 +28,10 @@ class PlayTest : public ::testing::Test {
         log_ = NewScratchFolder() + L"\\game.jsonl";
         game_ = std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-practice.exe") +
                                                L"\" --seed 7 --log \"" + log_ + L"\" " + arguments);
-        gameWindow_ = WaitForProcessWindow(game_->Id(), nullptr, GameTitle);
-        ASSERT_NE(gameWindow_, nullptr);
+        gameWindow_ = WaitForProgramWindow(*game_, GameTitle);
+        ASSERT_NE(gameWindow_, nullptr)
+            << "the practice game showed no window; exit code "
+            << game_->WaitForExit(0ms).value_or(STILL_ACTIVE) << " (2: options it does not know)";
     }
 
     void StartHelper() {
@@ -70,6 +77,29 @@ class PlayTest : public ::testing::Test {
                 return ReadLines(log_).size() == lines;
             },
             5s));
+    }
+
+    // The game and its measured span of play: its log summed up over the span.
+    struct MeasuredPlay {
+        PlaySummary play;
+        double spanMs = 0;
+        double RatioOfIdeal() const { return ::RatioOfIdeal(play, spanMs); }
+    };
+
+    // Lets the helper, playing since Start, settle, then play for the time; presses Stop and
+    // sums up the span from the game's log once the last move has come to rest.
+    void PlayAndMeasure(Milliseconds playTime, MeasuredPlay& measured) {
+        Sleep(static_cast<DWORD>(Milliseconds(PlaySettleTime).count()));
+        const ULONGLONG start = GetTickCount64();
+        Sleep(static_cast<DWORD>(playTime.count()));
+        const ULONGLONG end = GetTickCount64();
+        ASSERT_NO_FATAL_FAILURE(PressStopAndWait());
+        ASSERT_NO_FATAL_FAILURE(WaitForQuietLog());
+        EXPECT_TRUE(
+            WaitUntil([&] { return LastMoveAtRest(ReadLines(log_)); }, LastAnimationTimeout))
+            << "the last move never came to rest";
+        measured.play = SummarisePlay(ReadLines(log_), start, end);
+        measured.spanMs = static_cast<double>(end - start);
     }
 
     std::vector<std::string> Events(const char* event) const {
