@@ -3,11 +3,14 @@
 // prints a summary of what the game logged.
 // Usage: quelmar-demo-driver SECONDS GAME_LOG PLAYING_FLAG [GAME_OPTION...]
 // PLAYING_FLAG is a file created once play has begun, so a screenshot can be timed.
+// Without game options the game looks as users will see it: smooth animation and every
+// idle decoration; any game options given replace these.
 
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "e2e/harness.h"
 #include "support/practice_log.h"
@@ -18,6 +21,35 @@ using namespace e2e;
 
 constexpr wchar_t GameTitle[] = L"Quelmar角色版";
 constexpr int GameSeed = 1;
+constexpr wchar_t DefaultGameOptions[] = L" --animation smooth --animation-ms 120 --idle all";
+constexpr int SecondsPerMinute = 60;
+
+// The text of the string field "key":"..." on the line; empty when there is none.
+std::string Text(const std::string& line, const std::string& key) {
+    const std::string start = "\"" + key + "\":\"";
+    const std::size_t at = line.find(start);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + start.size();
+    return line.substr(from, line.find('"', from) - from);
+}
+
+// The items of the array of strings "key":[...] on the line, joined by ", "; "none" when
+// the array is empty or missing.
+std::string JoinedItems(const std::string& line, const std::string& key) {
+    const std::string start = "\"" + key + "\":[";
+    const std::size_t at = line.find(start);
+    if (at == std::string::npos) return "none";
+    const std::size_t from = at + start.size();
+    std::string items;
+    for (char c : line.substr(from, line.find(']', from) - from)) {
+        if (c == ',') {
+            items += ", ";
+        } else if (c != '"') {
+            items += c;
+        }
+    }
+    return items.empty() ? "none" : items;
+}
 
 int Fail(const char* what) {
     std::fprintf(stderr, "demo: %s\n", what);
@@ -32,12 +64,21 @@ void PrintSummary(const std::wstring& gameLog, int seconds) {
     const auto score =
         practice_log::Number(practice_log::Last(lines, "\"score\":"), "score").value_or(0);
     const int ready = static_cast<int>(practice_log::Events(lines, "ready_click").size());
+    const std::string start = practice_log::Last(lines, "\"event\":\"start\"");
+    const long long animationMs = practice_log::Number(start, "animation_ms").value_or(0);
     std::printf("\nSummary of %d s of play\n", seconds);
+    if (animationMs > 0) {
+        std::printf("  animation:        %s, %lld ms a stage\n", Text(start, "animation").c_str(),
+                    animationMs);
+    } else {
+        std::printf("  animation:        none\n");
+    }
+    std::printf("  idle decoration:  %s\n", JoinedItems(start, "idle").c_str());
     std::printf("  moves played:     %d\n", all);
     std::printf("  valid moves:      %d\n", valid);
     std::printf("  invalid moves:    %d\n", all - valid);
     std::printf("  score:            %d\n", static_cast<int>(score));
-    std::printf("  moves per minute: %d\n", seconds > 0 ? all * 60 / seconds : 0);
+    std::printf("  moves per minute: %d\n", seconds > 0 ? all * SecondsPerMinute / seconds : 0);
     std::printf("  ready clicks:     %d\n", ready);
 }
 
@@ -52,6 +93,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring playingFlag = argv[3];
     std::wstring gameOptions;
     for (int i = 4; i < argc; ++i) gameOptions += std::wstring(L" ") + argv[i];
+    if (gameOptions.empty()) gameOptions = DefaultGameOptions;
 
     ChildProcess game(L"\"" + BuiltProgram(L"quelmar-practice.exe") + L"\" --at 200 100 --seed " +
                       std::to_wstring(GameSeed) + L" --log \"" + gameLog + L"\"" + gameOptions);
