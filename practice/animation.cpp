@@ -16,11 +16,6 @@ int Between(int from, int to, double amount) {
     return from + static_cast<int>(std::lround((to - from) * amount));
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs)
@@ -38,9 +33,10 @@ std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame fr
         const Rect to = TileRect(motion.to, frame);
         const int left = Between(from.left, to.left, amount);
         const int top = Between(from.top, to.top, amount);
-        const Rect shown = Intersection({left, top, left + kTileSize, top + kTileSize}, board);
-        if (shown.left >= shown.right || shown.top >= shown.bottom) continue;
-        tiles.push_back({shown, BlendColour(motion.fromColour, motion.toColour, amount)});
+        const Rect whole{left, top, left + kTileSize, top + kTileSize};
+        const Rect shown = Intersection(whole, board);
+        if (shown.Empty()) continue;
+        tiles.push_back({whole, shown, BlendColour(motion.fromColour, motion.toColour, amount)});
     }
     return tiles;
 }
@@ -50,7 +46,8 @@ std::vector<TileSprite> BoardTiles(const Board& board, Frame frame) {
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
             const std::int8_t kind = board.At({r, c});
-            if (kind != kEmpty) tiles.push_back({TileRect({r, c}, frame), kTileColours[kind]});
+            const Rect tile = TileRect({r, c}, frame);
+            if (kind != kEmpty) tiles.push_back({tile, tile, kTileColours[kind]});
         }
     }
     return tiles;

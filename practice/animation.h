@@ -1,7 +1,7 @@
 #pragma once
 // What the board shows at a moment of a move's animation. An animation is a row of equally
 // long stages; in each stage every tile goes in a straight line from one place and colour to
-// another. The window only fills the rectangles this returns.
+// another. The window draws each tile returned here as a gem, cut to what is shown of it.
 
 #include <cstdint>
 #include <vector>
@@ -14,10 +14,12 @@ namespace practice {
 // A smooth animation asks for a new frame this often, about 60 a second.
 constexpr std::uint64_t kFrameMs = 16;
 
-// One tile drawn as a solid fill, in client coordinates.
+// One tile, in client coordinates: the whole tile where it stands at the moment, and the
+// part of it inside the board, which is all that is drawn.
 struct TileSprite {
     Rect rect;
-    std::uint32_t colour = 0;  // COLORREF
+    Rect shown;
+    std::uint32_t colour = 0;  // COLORREF, the gem's table
     friend bool operator==(const TileSprite&, const TileSprite&) = default;
 };
 
@@ -36,8 +38,8 @@ class MoveAnimation {
     MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs);
 
     std::uint64_t LengthMs() const { return stageMs_ * stages_.size(); }
-    // The tiles elapsedMs after the start, in drawing order, cut to the board's area; from
-    // LengthMs on, as the last stage ends.
+    // The tiles elapsedMs after the start, in drawing order, each shown where it lies inside
+    // the board's area; from LengthMs on, as the last stage ends.
     std::vector<TileSprite> TilesAt(std::uint64_t elapsedMs, Frame frame) const;
 
   private:

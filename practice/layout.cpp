@@ -18,6 +18,11 @@ Frame Clamped(Frame frame) {
 
 }  // namespace
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 Point SamplePointInClient(Cell cell, Frame frame) {
     const Point click = ClickPoint(cell);
     return {click.x - frame.x, click.y - frame.y};

@@ -34,8 +34,12 @@ struct Rect {
     bool Contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
+    bool Empty() const { return left >= right || top >= bottom; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The pixels in both; Empty when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
 
 // Client origin minus outer corner, both in screen coordinates.
 struct Frame {

@@ -8,6 +8,49 @@ namespace {
 constexpr int kMaxCoordinate = 100000;
 constexpr int kMaxAnimationMs = 10000;
 constexpr int kMaxRoundSeconds = 86400;
+constexpr int kMaxHintSeconds = 3600;
+
+// Each kind's name and its switch, in the order they are logged.
+struct IdleName {
+    const char* name;
+    bool IdleKinds::*flag;
+};
+constexpr IdleName kIdleNames[] = {
+    {"glint", &IdleKinds::glint}, {"sparkle", &IdleKinds::sparkle},
+    {"marks", &IdleKinds::marks}, {"particles", &IdleKinds::particles},
+    {"hint", &IdleKinds::hint},
+};
+
+// none, all, or names joined by commas; false when a name is unknown or missing.
+bool ParseIdleKinds(const std::string& text, IdleKinds& out) {
+    IdleKinds kinds;
+    if (text == "none") {
+        out = kinds;
+        return true;
+    }
+    if (text == "all") {
+        for (const IdleName& idle : kIdleNames) kinds.*idle.flag = true;
+        out = kinds;
+        return true;
+    }
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma - start);
+        bool known = false;
+        for (const IdleName& idle : kIdleNames) {
+            if (name == idle.name) {
+                kinds.*idle.flag = true;
+                known = true;
+            }
+        }
+        if (!known) return false;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    out = kinds;
+    return true;
+}
 
 template <typename T>
 bool ParseNumber(const std::string& text, T min, T max, T& out) {
@@ -24,7 +67,7 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 const char* const kUsage =
     "quelmar-practice.exe [--at X Y] [--minimised] [--kinds N] [--seed S] [--animation-ms M] "
     "[--animation steps|smooth] [--log PATH] [--ready none|first|rounds] [--round-seconds N] "
-    "[--dpi-aware]";
+    "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N]";
 
 const char* ReadyModeName(ReadyMode mode) {
     switch (mode) {
@@ -46,6 +89,14 @@ const char* AnimationStyleName(AnimationStyle style) {
             return "smooth";
     }
     return "";
+}
+
+std::vector<std::string> IdleKindNames(const IdleKinds& kinds) {
+    std::vector<std::string> names;
+    for (const IdleName& idle : kIdleNames) {
+        if (kinds.*idle.flag) names.push_back(idle.name);
+    }
+    return names;
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -101,6 +152,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--round-seconds") {
             if (!value(1) || !ParseNumber(*value(1), 1, kMaxRoundSeconds, o.roundSeconds)) {
                 return fail("--round-seconds needs a number from 1 to 86400");
+            }
+            ++i;
+        } else if (name == "--idle") {
+            if (!value(1) || !ParseIdleKinds(*value(1), o.idle)) {
+                return fail(
+                    "--idle needs none, all, or some of glint,sparkle,marks,particles,hint "
+                    "joined by commas");
+            }
+            ++i;
+        } else if (name == "--hint-seconds") {
+            if (!value(1) || !ParseNumber(*value(1), 1, kMaxHintSeconds, o.hintSeconds)) {
+                return fail("--hint-seconds needs a number from 1 to 3600");
             }
             ++i;
         } else if (name == "--log") {

@@ -22,6 +22,17 @@ enum class AnimationStyle {
     kSmooth,  // tiles slide, fade and fall frame by frame
 };
 
+// Decoration drawn while the board shows; none of it touches the game.
+struct IdleKinds {
+    bool glint = false;      // a bright band sweeping over each tile's top-left corner
+    bool sparkle = false;    // short-lived sparkles on random tiles
+    bool marks = false;      // a pulsing ring on the selection, a frame around the hovered tile
+    bool particles = false;  // specks drifting through the gaps between tiles
+    bool hint = false;       // after a while without a move, a tile of a valid move pulses
+    bool Any() const { return glint || sparkle || marks || particles || hint; }
+    friend bool operator==(const IdleKinds&, const IdleKinds&) = default;
+};
+
 struct Options {
     int x = 200;
     int y = 100;
@@ -34,6 +45,8 @@ struct Options {
     ReadyMode ready = ReadyMode::kFirst;
     int roundSeconds = 60;
     bool dpiAware = false;  // declare DPI awareness, so a display scale does not stretch it
+    IdleKinds idle;
+    int hintSeconds = 3;  // time without a move before the hint shows
 };
 
 struct ParsedOptions {
@@ -45,6 +58,8 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 const char* ReadyModeName(ReadyMode mode);
 const char* AnimationStyleName(AnimationStyle style);
+// The chosen kinds by name, in a fixed order; empty for none.
+std::vector<std::string> IdleKindNames(const IdleKinds& kinds);
 extern const char* const kUsage;
 
 }  // namespace practice

@@ -1,14 +1,15 @@
 #include "painter_win32.h"
 
+#include <algorithm>
 #include <string>
 
 #include "desktop/gdi_owners_win32.h"
 #include "palette.h"
+#include "picture.h"
 
 namespace practice {
 namespace {
 
-constexpr int kSelectionWidth = 3;
 constexpr int kPanelLeft = 24;
 constexpr int kPanelTop = 24;
 constexpr int kPanelWidth = 220;
@@ -16,6 +17,9 @@ constexpr int kPanelLineHeight = 30;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kButtonTextHeight = 40;
+constexpr int kRedBlueShift = 16;  // from the low byte to the third and back
+constexpr std::uint32_t kGreenMask = 0x00FF00;
+constexpr std::uint32_t kChannelMask = 0xFF;
 
 RECT ToRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -24,13 +28,10 @@ void Fill(HDC dc, const RECT& rect, std::uint32_t colour) {
     FillRect(dc, &rect, brush.Get());
 }
 
-// A ring inside the tile's edge, clear of the points where the helper samples.
-void MarkSelection(HDC dc, const RECT& tile) {
-    const int w = kSelectionWidth;
-    Fill(dc, {tile.left, tile.top, tile.right, tile.top + w}, kSelectionColour);
-    Fill(dc, {tile.left, tile.bottom - w, tile.right, tile.bottom}, kSelectionColour);
-    Fill(dc, {tile.left, tile.top, tile.left + w, tile.bottom}, kSelectionColour);
-    Fill(dc, {tile.right - w, tile.top, tile.right, tile.bottom}, kSelectionColour);
+// A DIB pixel holds red and blue the other way round from a COLORREF.
+std::uint32_t DibColour(std::uint32_t colour) {
+    return ((colour & kChannelMask) << kRedBlueShift) | (colour & kGreenMask) |
+           ((colour >> kRedBlueShift) & kChannelMask);
 }
 
 void PanelLine(HDC dc, int line, const std::wstring& text) {
@@ -57,11 +58,19 @@ void PaintPanel(HDC dc, const Session& session, std::uint64_t nowMs, const Fonts
     }
 }
 
-void PaintBoard(HDC dc, const Session& session, Frame frame) {
-    Fill(dc, ToRect(BoardRect(frame)), kBoardFrameColour);
-    for (const TileSprite& tile : session.Tiles(frame)) Fill(dc, ToRect(tile.rect), tile.colour);
-    if (const auto selected = session.Selection(); selected && !session.Animating()) {
-        MarkSelection(dc, ToRect(TileRect(*selected, frame)));
+void PaintBoard(const DibPixels& pixels, Canvas& canvas, const Session& session, Frame frame,
+                std::uint64_t nowMs) {
+    canvas.Cover(BoardRect(frame));
+    DrawBoard(canvas, session.Picture(frame, nowMs), frame);
+    const Rect& area = canvas.Area();
+    const Rect shown = Intersection(area, {0, 0, pixels.width, pixels.height});
+    if (shown.Empty()) return;
+    const int width = area.right - area.left;
+    for (int y = shown.top; y < shown.bottom; ++y) {
+        const std::uint32_t* from =
+            &canvas.Pixels()[static_cast<size_t>(y - area.top) * width + (shown.left - area.left)];
+        std::uint32_t* to = &pixels.bits[static_cast<size_t>(y) * pixels.width + shown.left];
+        std::transform(from, from + (shown.right - shown.left), to, DibColour);
     }
 }
 
@@ -83,16 +92,18 @@ void PaintReadyButton(HDC dc, Frame frame, const Fonts& fonts) {
 
 }  // namespace
 
-void PaintGame(HDC dc, const RECT& client, const Session& session, Frame frame, std::uint64_t nowMs,
-               const Fonts& fonts) {
-    Fill(dc, client, kBackgroundColour);
+void PaintGame(HDC dc, const DibPixels& pixels, Canvas& canvas, const Session& session, Frame frame,
+               std::uint64_t nowMs, const Fonts& fonts) {
+    Fill(dc, {0, 0, pixels.width, pixels.height}, kBackgroundColour);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kTextColour);
     PaintPanel(dc, session, nowMs, fonts);
     if (session.ShowingReady()) {
         PaintReadyButton(dc, frame, fonts);
     } else {
-        PaintBoard(dc, session, frame);
+        // GDI may still hold drawing back; it must land before the memory is written.
+        GdiFlush();
+        PaintBoard(pixels, canvas, session, frame, nowMs);
     }
 }
 

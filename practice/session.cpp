@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "decoration.h"
 #include "move_stages.h"
 #include "palette.h"
 
@@ -52,7 +53,12 @@ Point PointFromLParam(std::int64_t lParam) {
 }
 
 Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs)
-    : options_(options), sink_(std::move(sink)), nowMs_(nowMs), game_(seed, options.kinds) {
+    : options_(options),
+      seed_(seed),
+      sink_(std::move(sink)),
+      startMs_(nowMs),
+      nowMs_(nowMs),
+      game_(seed, options.kinds) {
     std::vector<std::uint32_t> palette(kTileColours.begin(), kTileColours.begin() + options.kinds);
     Log(JsonLine()
             .Add("event", "start")
@@ -62,6 +68,8 @@ Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::
             .Add("round_seconds", options.roundSeconds)
             .Add("animation_ms", options.animationMs)
             .Add("animation", AnimationStyleName(options.animation))
+            .Add("idle", IdleKindNames(options.idle))
+            .Add("hint_seconds", options.hintSeconds)
             .Add("palette", palette)
             .Add("ready_colour", kReadyColour)
             .Add("background", kBackgroundColour));
@@ -94,6 +102,10 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             .Add("time", message.time)
             .Add("source", SourceName(message.source))
             .Add("cell", cell));
+    if (message.message == kMouseMove || message.message == kLeftButtonDown ||
+        message.message == kLeftButtonUp) {
+        hover_ = cell;
+    }
     if (message.message != kLeftButtonDown) return;
     // The animation keeps time by the clock: a press that comes once its time is up, ahead
     // of a timer that runs late on a busy machine, is played on the settled board.
@@ -118,6 +130,8 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             return;
         case Phase::kPlaying:
             if (cell) {
+                hint_.reset();
+                idleSinceMs_ = nowMs;
                 Play(*cell, nowMs);
             } else {
                 Ignore("outside", point);
@@ -199,6 +213,7 @@ bool Session::ShowsSettledBoard(std::uint64_t elapsedMs) const {
 void Session::Rest(const char* after) {
     animation_.reset();
     phase_ = Phase::kPlaying;
+    idleSinceMs_ = nowMs_;
     Log(JsonLine().Add("event", "rest").Add("after", after));
 }
 
@@ -210,6 +225,19 @@ void Session::OnTick(std::uint64_t nowMs) {
         if (elapsed >= animation_->LengthMs() || ShowsSettledBoard(elapsed)) Rest("move");
     }
     EndRoundIfOver(nowMs);
+    StartHintIfDue(nowMs);
+}
+
+void Session::StartHintIfDue(std::uint64_t nowMs) {
+    if (!options_.idle.hint || phase_ != Phase::kPlaying || hint_) return;
+    const std::uint64_t waitMs =
+        static_cast<std::uint64_t>(options_.hintSeconds) * kMillisecondsPerSecond;
+    if (nowMs < idleSinceMs_ + waitMs) return;
+    hint_ = HintCell(game_.GetBoard(), seed_, hints_);
+    if (!hint_) return;
+    ++hints_;
+    hintStartMs_ = nowMs;
+    Log(JsonLine().Add("event", "hint").Add("cell", *hint_));
 }
 
 void Session::EndRoundIfOver(std::uint64_t nowMs) {
@@ -233,6 +261,11 @@ std::optional<std::uint64_t> Session::NextWakeMs() const {
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {
         if (!wake || roundEndMs_ < *wake) wake = roundEndMs_;
     }
+    // Decoration moves on every frame while the board shows.
+    if (options_.idle.Any() && phase_ != Phase::kReady) {
+        const std::uint64_t frame = nowMs_ + kFrameMs;
+        if (!wake || frame < *wake) wake = frame;
+    }
     return wake;
 }
 
@@ -240,6 +273,34 @@ std::vector<TileSprite> Session::Tiles(Frame frame) const {
     if (phase_ == Phase::kAnimating)
         return animation_->TilesAt(frameMs_ - animationStartMs_, frame);
     return BoardTiles(game_.GetBoard(), frame);
+}
+
+BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
+    BoardPicture picture;
+    picture.tiles = Tiles(frame);
+    const std::optional<Cell> selection = Animating() ? std::nullopt : Selection();
+    if (!options_.idle.marks) picture.plainSelection = selection;
+    if (options_.idle.Any()) {
+        IdleScene scene;
+        scene.kinds = options_.idle;
+        scene.seed = seed_;
+        scene.ms = nowMs > startMs_ ? nowMs - startMs_ : 0;
+        scene.frame = frame;
+        scene.tiles = picture.tiles;
+        scene.selection = selection;
+        scene.hover = hover_;
+        Decoration decoration = Decorate(scene);
+        picture.under = std::move(decoration.under);
+        picture.over = std::move(decoration.over);
+    }
+    if (hint_ && phase_ == Phase::kPlaying) {
+        const Rect at = TileRect(*hint_, frame);
+        const std::uint64_t hintMs = nowMs > hintStartMs_ ? nowMs - hintStartMs_ : 0;
+        for (TileSprite& tile : picture.tiles) {
+            if (tile.rect == at) tile.colour = HintColour(tile.colour, hintMs);
+        }
+    }
+    return picture;
 }
 
 std::optional<std::uint64_t> Session::RoundTimeLeft(std::uint64_t nowMs) const {
@@ -263,6 +324,7 @@ void Session::StartRound(std::uint64_t nowMs) {
 
 void Session::EndRound() {
     animation_.reset();
+    hint_.reset();
     Log(JsonLine()
             .Add("event", "round_end")
             .Add("round", round_)

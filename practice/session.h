@@ -1,6 +1,7 @@
 #pragma once
 // The running practice game apart from its window: the ready screen, timed rounds, the
-// animation after a move, what each mouse message does, and the log of all of it.
+// animation after a move, what each mouse message does, the idle decoration and the hint,
+// and the log of all of it.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "json_line.h"
 #include "layout.h"
 #include "options.h"
+#include "picture.h"
 
 namespace practice {
 
@@ -47,9 +49,10 @@ class Session {
     void OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs);
     // Moves round time on and the animation to the frame drawn next; at the animation's
     // end the settled board is that frame, so it logs `rest` and takes presses again.
+    // Starts the hint when it is due.
     void OnTick(std::uint64_t nowMs);
-    // When OnTick next has something to do (a new animation frame, the round's end);
-    // none while nothing is pending.
+    // When OnTick next has something to do (a new animation or decoration frame, the
+    // round's end); none while nothing is pending.
     std::optional<std::uint64_t> NextWakeMs() const;
     // Writes a free-form event with the log's common fields.
     void Log(JsonLine line);
@@ -58,6 +61,13 @@ class Session {
     bool Animating() const { return phase_ == Phase::kAnimating; }
     // The tiles to draw: the animation frame of the last OnTick, else the game's board.
     std::vector<TileSprite> Tiles(Frame frame) const;
+    // Everything the board shows at nowMs: the tiles with the hint's glow, the selection
+    // and the decoration. Only for drawing; nothing in it feeds back into the game.
+    BoardPicture Picture(Frame frame, std::uint64_t nowMs) const;
+    // The cell under the last mouse message's point; none off the board.
+    std::optional<Cell> Hover() const { return hover_; }
+    // The tile the hint makes pulse; none while no hint shows.
+    std::optional<Cell> Hint() const { return hint_; }
     std::optional<Cell> Selection() const { return game_.Selection(); }
     int Score() const { return game_.Score(); }
     int Round() const { return round_; }
@@ -78,10 +88,13 @@ class Session {
     // Whether the animation's frame at this time looks exactly like the settled board.
     bool ShowsSettledBoard(std::uint64_t elapsedMs) const;
     void EndRoundIfOver(std::uint64_t nowMs);
+    void StartHintIfDue(std::uint64_t nowMs);
     void Ignore(const char* reason, Point point);
 
     Options options_;
+    std::uint64_t seed_;
     LogSink sink_;
+    std::uint64_t startMs_;
     std::uint64_t nowMs_;
     Game game_;
     Phase phase_ = Phase::kPlaying;
@@ -91,6 +104,12 @@ class Session {
     std::optional<MoveAnimation> animation_;
     std::uint64_t animationStartMs_ = 0;
     std::uint64_t frameMs_ = 0;  // the moment the animation frame on screen stands for
+    std::optional<Cell> hover_;
+    // The hint counts from the board's last rest or press; it shows until the next press.
+    std::uint64_t idleSinceMs_ = 0;
+    std::optional<Cell> hint_;
+    std::uint64_t hintStartMs_ = 0;
+    int hints_ = 0;
 };
 
 }  // namespace practice

@@ -16,6 +16,7 @@ constexpr std::uint64_t kClockRefreshMs = 250;
 constexpr int kLargeFontHeight = 24;
 constexpr int kSmallFontHeight = 16;
 constexpr wchar_t kFontFace[] = L"Tahoma";
+constexpr WORD kBitsPerPixel = 32;
 
 HFONT MakeFont(int height, int weight) {
     return CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -44,6 +45,8 @@ bool PracticeWindow::Create(HINSTANCE instance, const Options& options) {
     ShowWindow(window_, options.minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
     UpdateWindow(window_);
     LogPlacement();
+    // Decoration and a hint move on from the start, before any message asks for a frame.
+    ScheduleTick();
     return true;
 }
 
@@ -137,6 +140,10 @@ void PracticeWindow::Refresh() {
     // next message is handled.
     InvalidateRect(window_, nullptr, FALSE);
     UpdateWindow(window_);
+    ScheduleTick();
+}
+
+void PracticeWindow::ScheduleTick() {
     const std::uint64_t now = GetTickCount64();
     std::optional<std::uint64_t> wake = session_.NextWakeMs();
     if (session_.RoundTimeLeft(now)) {
@@ -156,12 +163,25 @@ void PracticeWindow::Paint() {
     RECT client{};
     GetClientRect(window_, &client);
     // Drawn off screen first so the board never flickers through the background.
+    // The bitmap is a DIB section so the board's pixels can be written to it directly.
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    if (width <= 0 || height <= 0) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = kBitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
     const MemoryDc memory(paint.Dc());
     const GdiObject<HBITMAP> bitmap(
-        CreateCompatibleBitmap(paint.Dc(), client.right - client.left, client.bottom - client.top));
+        CreateDIBSection(paint.Dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap.Get() || !bits) return;
     const SelectScope selected(memory.Get(), bitmap.Get());
-    PaintGame(memory.Get(), client, session_, CurrentFrame(), GetTickCount64(),
-              {largeFont_.Get(), smallFont_.Get()});
+    PaintGame(memory.Get(), {static_cast<std::uint32_t*>(bits), width, height}, canvas_, session_,
+              CurrentFrame(), GetTickCount64(), {largeFont_.Get(), smallFont_.Get()});
     BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
 }
 

@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "options.h"
 #include "painter_win32.h"
+#include "picture.h"
 #include "session.h"
 
 namespace practice {
@@ -31,7 +32,9 @@ class PracticeWindow {
     // The client origin's offset from the outer corner, as the window has it now.
     Frame CurrentFrame();
     void LogPlacement();
+    // Paints now and sets the timer for the session's next wake.
     void Refresh();
+    void ScheduleTick();
     void Paint();
 
     Session& session_;
@@ -42,6 +45,7 @@ class PracticeWindow {
     Frame loggedFrame_{-1, -1};
     GdiObject<HFONT> largeFont_;
     GdiObject<HFONT> smallFont_;
+    Canvas canvas_;  // the board's pixels, reused from paint to paint
 };
 
 }  // namespace practice

@@ -14,10 +14,12 @@
 
 namespace practice {
 
-// Failures print tiles as rectangles and colours.
+// Failures print tiles as rectangles (whole, then shown) and colours.
 void PrintTo(const TileSprite& tile, std::ostream* out) {
     *out << '[' << tile.rect.left << ',' << tile.rect.top << ' ' << tile.rect.right << ','
-         << tile.rect.bottom << " #" << std::hex << tile.colour << std::dec << ']';
+         << tile.rect.bottom << " shown " << tile.shown.left << ',' << tile.shown.top << ' '
+         << tile.shown.right << ',' << tile.shown.bottom << " #" << std::hex << tile.colour
+         << std::dec << ']';
 }
 
 namespace {
@@ -40,6 +42,9 @@ Rect Shifted(Rect rect, int dx, int dy) {
 
 Rect Tile(Cell cell) { return TileRect(cell, kWineFrame); }
 
+// A tile shown whole.
+TileSprite Whole(Rect rect, std::uint32_t colour) { return {rect, rect, colour}; }
+
 // What the screen shows does not depend on the order of tiles that do not overlap.
 std::vector<TileSprite> Sorted(std::vector<TileSprite> tiles) {
     std::sort(tiles.begin(), tiles.end(), [](const TileSprite& a, const TileSprite& b) {
@@ -53,12 +58,13 @@ bool Shows(const std::vector<TileSprite>& tiles, const TileSprite& tile) {
     return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
 }
 
+// Each tile whole in size, shown only where it lies inside the board.
 bool InsideBoard(const std::vector<TileSprite>& tiles) {
     const Rect board = BoardRect(kWineFrame);
     return std::all_of(tiles.begin(), tiles.end(), [&](const TileSprite& tile) {
-        return tile.rect.left >= board.left && tile.rect.top >= board.top &&
-               tile.rect.right <= board.right && tile.rect.bottom <= board.bottom &&
-               tile.rect.left < tile.rect.right && tile.rect.top < tile.rect.bottom;
+        return tile.rect.right - tile.rect.left == kTileSize &&
+               tile.rect.bottom - tile.rect.top == kTileSize &&
+               tile.shown == Intersection(tile.rect, board) && !tile.shown.Empty();
     });
 }
 
@@ -98,25 +104,22 @@ TEST(PracticeSmoothAnimation, ShowsTheSwapTheFadeAndTheFallAtTheirTimes) {
     const Rect boardTop = BoardRect(kWineFrame);
     const Rect top = Tile({0, 3});
     const std::vector<Seen> cases = {
-        {"the swap starts from the board before", 0, {Tile({3, 4}), green}},
-        {"swapped tiles pass halfway",
-         kHalfStageMs,
-         {Shifted(Tile({3, 4}), -kHalfPitch, 0), green}},
-        {"its partner halfway the other way",
-         kHalfStageMs,
-         {Shifted(Tile({3, 3}), kHalfPitch, 0), kTileColours[played.before.At({3, 3})]}},
-        {"the line shows whole as the fade starts", kStageMs, {Tile({1, 3}), green}},
-        {"the line is half faded", kStageMs + kHalfStageMs, {Tile({2, 3}), halfFadedGreen}},
-        {"a tile off the line stays", kStageMs + kHalfStageMs, {Tile({0, 3}), above}},
-        {"the tile above falls halfway down its three rows",
-         2 * kStageMs + kHalfStageMs,
-         {Shifted(top, 0, 3 * kHalfPitch), above}},
-        {"the lowest new tile drops in halfway",
-         2 * kStageMs + kHalfStageMs,
-         {Shifted(top, 0, kHalfPitch), kTileColours[played.settled.At({2, 3})]}},
+        {"the swap starts from the board before", 0, Whole(Tile({3, 4}), green)},
+        {"swapped tiles pass halfway", kHalfStageMs,
+         Whole(Shifted(Tile({3, 4}), -kHalfPitch, 0), green)},
+        {"its partner halfway the other way", kHalfStageMs,
+         Whole(Shifted(Tile({3, 3}), kHalfPitch, 0), kTileColours[played.before.At({3, 3})])},
+        {"the line shows whole as the fade starts", kStageMs, Whole(Tile({1, 3}), green)},
+        {"the line is half faded", kStageMs + kHalfStageMs, Whole(Tile({2, 3}), halfFadedGreen)},
+        {"a tile off the line stays", kStageMs + kHalfStageMs, Whole(Tile({0, 3}), above)},
+        {"the tile above falls halfway down its three rows", 2 * kStageMs + kHalfStageMs,
+         Whole(Shifted(top, 0, 3 * kHalfPitch), above)},
+        {"the lowest new tile drops in halfway", 2 * kStageMs + kHalfStageMs,
+         Whole(Shifted(top, 0, kHalfPitch), kTileColours[played.settled.At({2, 3})])},
         {"the next new tile is cut at the board's top",
          2 * kStageMs + kHalfStageMs,
-         {{top.left, boardTop.top, top.right, top.bottom - kHalfPitch},
+         {Shifted(top, 0, -kHalfPitch),
+          {top.left, boardTop.top, top.right, top.bottom - kHalfPitch},
           kTileColours[played.settled.At({1, 3})]}},
     };
     for (const Seen& seen : cases) {
@@ -171,9 +174,9 @@ TEST(PracticeSmoothAnimation, AReshuffleBlendsEachTileIntoItsNewColour) {
     ASSERT_EQ(animation.LengthMs(), 4 * kStageMs);
     const std::uint32_t from = kTileColours[played.settled.At({7, 0})];
     const std::uint32_t to = kTileColours[reshuffled.At({7, 0})];
-    EXPECT_TRUE(Shows(animation.TilesAt(3 * kStageMs, kWineFrame), {Tile({7, 0}), from}));
+    EXPECT_TRUE(Shows(animation.TilesAt(3 * kStageMs, kWineFrame), Whole(Tile({7, 0}), from)));
     EXPECT_TRUE(Shows(animation.TilesAt(3 * kStageMs + kHalfStageMs, kWineFrame),
-                      {Tile({7, 0}), BlendColour(from, to, 0.5)}));
+                      Whole(Tile({7, 0}), BlendColour(from, to, 0.5))));
     EXPECT_EQ(Sorted(animation.TilesAt(animation.LengthMs(), kWineFrame)),
               Sorted(BoardTiles(reshuffled, kWineFrame)));
 }

@@ -18,6 +18,9 @@ TEST(PracticeOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(parsed.options.animationMs, 0);
     EXPECT_EQ(parsed.options.animation, AnimationStyle::kSteps);
     EXPECT_FALSE(parsed.options.dpiAware);
+    EXPECT_EQ(parsed.options.idle, IdleKinds{});
+    EXPECT_FALSE(parsed.options.idle.Any());
+    EXPECT_EQ(parsed.options.hintSeconds, 3);
 }
 
 TEST(PracticeOptions, ReadsEveryOption) {
@@ -47,6 +50,49 @@ TEST(PracticeOptions, DpiAwareIsAFlag) {
     EXPECT_NE(ParseOptions({"--dpi-aware", "yes"}).error, "");
 }
 
+struct IdleCase {
+    const char* text;
+    IdleKinds kinds;
+    std::vector<std::string> names;  // as logged
+};
+
+class PracticeIdleOptionTest : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(PracticeIdleOptionTest, ReadsTheKindsAndNamesThemInOrder) {
+    const ParsedOptions parsed = ParseOptions({"--idle", GetParam().text});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.idle, GetParam().kinds);
+    EXPECT_EQ(IdleKindNames(parsed.options.idle), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PracticeIdleKinds, PracticeIdleOptionTest,
+    ::testing::Values(IdleCase{"none", {}, {}},
+                      IdleCase{"all",
+                               {true, true, true, true, true},
+                               {"glint", "sparkle", "marks", "particles", "hint"}},
+                      IdleCase{"glint", {.glint = true}, {"glint"}},
+                      IdleCase{"sparkle", {.sparkle = true}, {"sparkle"}},
+                      IdleCase{"marks", {.marks = true}, {"marks"}},
+                      IdleCase{"particles", {.particles = true}, {"particles"}},
+                      IdleCase{"hint", {.hint = true}, {"hint"}},
+                      IdleCase{"hint,glint", {.glint = true, .hint = true}, {"glint", "hint"}},
+                      IdleCase{"marks,particles,marks",
+                               {.marks = true, .particles = true},
+                               {"marks", "particles"}},
+                      IdleCase{"particles,hint,sparkle,glint,marks",
+                               {true, true, true, true, true},
+                               {"glint", "sparkle", "marks", "particles", "hint"}}));
+
+TEST(PracticeOptions, ReadsTheHintWait) {
+    EXPECT_EQ(ParseOptions({"--hint-seconds", "1"}).options.hintSeconds, 1);
+    EXPECT_EQ(ParseOptions({"--hint-seconds", "3600"}).options.hintSeconds, 3600);
+    const ParsedOptions parsed = ParseOptions({"--idle", "hint", "--hint-seconds", "10"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.idle.hint);
+    EXPECT_EQ(parsed.options.hintSeconds, 10);
+}
+
 class PracticeOptionsErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(PracticeOptionsErrorTest, IsRefused) { EXPECT_NE(ParseOptions(GetParam()).error, ""); }
@@ -66,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(PracticeBadCommandLines, PracticeOptionsErrorTest,
                                            std::vector<std::string>{"--round-seconds", "0"},
                                            std::vector<std::string>{"--log"},
                                            std::vector<std::string>{"--fast"}));
+
+using Args = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(PracticeBadIdleCommandLines, PracticeOptionsErrorTest,
+                         ::testing::Values(Args{"--idle"}, Args{"--idle", ""},
+                                           Args{"--idle", "glow"}, Args{"--idle", "glint,"},
+                                           Args{"--idle", ",glint"}, Args{"--idle", "glint,,hint"},
+                                           Args{"--idle", "all,hint"}, Args{"--idle", "none,hint"},
+                                           Args{"--idle", "Glint"}, Args{"--idle", "glint hint"},
+                                           Args{"--hint-seconds"}, Args{"--hint-seconds", "0"},
+                                           Args{"--hint-seconds", "3601"},
+                                           Args{"--hint-seconds", "2s"}));
 
 }  // namespace
 }  // namespace practice

@@ -322,5 +322,255 @@ TEST_F(PracticeSessionTest, TimedRoundsReturnToTheReadyScreen) {
     EXPECT_EQ(Count(R"("event":"round_start","round":2)"), 1);
 }
 
+TEST_F(PracticeSessionTest, StartLogsTheIdleKindsAndTheHintWait) {
+    Start({});
+    EXPECT_EQ(Count(R"("idle":[],"hint_seconds":3,)"), 1);
+    log_.clear();
+    Options options;
+    options.idle.glint = true;
+    options.idle.marks = true;
+    options.hintSeconds = 5;
+    Start(options);
+    EXPECT_EQ(Count(R"("event":"start")"), 1);
+    EXPECT_EQ(Count(R"("idle":["glint","marks"],"hint_seconds":5,)"), 1);
+}
+
+TEST_F(PracticeSessionTest, DecorationKeepsTheTimerAtFrameRateWhileTheBoardShows) {
+    Options options;
+    options.idle.sparkle = true;
+    Start(options);
+    EXPECT_FALSE(session_->NextWakeMs().has_value()) << "nothing moves on the ready screen";
+    Click({kReadyClickX, kReadyClickY}, kStartMs + 5);
+    EXPECT_EQ(session_->NextWakeMs(), kStartMs + 5 + kFrameMs);
+    session_->OnTick(kStartMs + 40);
+    EXPECT_EQ(session_->NextWakeMs(), kStartMs + 40 + kFrameMs);
+}
+
+TEST_F(PracticeSessionTest, TheHoverFollowsPostedAndRealMouseMoves) {
+    Options options;
+    options.ready = ReadyMode::kNone;
+    Start(options);
+    EXPECT_FALSE(session_->Hover().has_value());
+    Post(kMouseMove, ClickPoint({2, 5}), 0);
+    EXPECT_EQ(session_->Hover(), (Cell{2, 5}));
+    session_->OnMouse({kMouseMove, 0, PackPoint(ClickPoint({7, 0})), 0, MessageSource::kInput},
+                      kWineFrame, kStartMs);
+    EXPECT_EQ(session_->Hover(), (Cell{7, 0}));
+    Post(kMouseMove, {1, 1}, 0);
+    EXPECT_FALSE(session_->Hover().has_value()) << "off the board";
+}
+
+TEST_F(PracticeSessionTest, TheSelectionRingPulsesOnlyWithMarks) {
+    Options options;
+    options.ready = ReadyMode::kNone;
+    Start(options);
+    Click(ClickPoint({4, 4}));
+    BoardPicture still = session_->Picture(kWineFrame, kStartMs);
+    EXPECT_EQ(still.plainSelection, (Cell{4, 4}));
+    EXPECT_TRUE(still.over.empty());
+    EXPECT_TRUE(still.under.empty());
+
+    options.idle.marks = true;
+    Start(options);
+    Click(ClickPoint({4, 4}));
+    Post(kMouseMove, ClickPoint({6, 1}), 0);
+    const BoardPicture marked = session_->Picture(kWineFrame, kStartMs);
+    EXPECT_FALSE(marked.plainSelection.has_value());
+    const Rect selected = TileRect({4, 4}, kWineFrame);
+    const Rect hovered = TileRect({6, 1}, kWineFrame);
+    bool ring = false;
+    bool frame = false;
+    for (const ColourRect& spot : marked.over) {
+        ring = ring || !Intersection(spot.rect, selected).Empty();
+        frame = frame || !Intersection(spot.rect, {hovered.left - 2, hovered.top - 2,
+                                                   hovered.right + 2, hovered.bottom + 2})
+                              .Empty();
+    }
+    EXPECT_TRUE(ring);
+    EXPECT_TRUE(frame);
+}
+
+class PracticeHintTest : public PracticeSessionTest {
+  protected:
+    static constexpr int kHintSeconds = 2;
+    static constexpr std::uint64_t kWaitMs = kHintSeconds * 1000;
+
+    void StartWithHint(ReadyMode ready = ReadyMode::kNone) {
+        Options options;
+        options.ready = ready;
+        options.idle.hint = true;
+        options.hintSeconds = kHintSeconds;
+        Start(options);
+    }
+
+    // Ticks every frame from `from` up to and including `to`.
+    void TickThrough(std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t now = from; now < to; now += kFrameMs) session_->OnTick(now);
+        session_->OnTick(to);
+    }
+};
+
+constexpr char kHint[] = R"("event":"hint")";
+
+TEST_F(PracticeHintTest, ShowsAfterTheWaitOnATileOfAValidSwapAndPulsesIt) {
+    StartWithHint();
+    TickThrough(kStartMs, kStartMs + kWaitMs - 1);
+    EXPECT_EQ(Count(kHint), 0);
+    EXPECT_FALSE(session_->Hint().has_value());
+    session_->OnTick(kStartMs + kWaitMs);
+    ASSERT_EQ(Count(kHint), 1);
+    const std::optional<Cell> hint = session_->Hint();
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(Lines(kHint).back(), R"({"event":"hint","cell":[)" + std::to_string(hint->row) + "," +
+                                       std::to_string(hint->column) + R"(],"tick":)" +
+                                       std::to_string(kStartMs + kWaitMs) + "}");
+    const Board& board = session_->GetGame().GetBoard();
+    bool inSwap = false;
+    for (const Cell other :
+         {Cell{hint->row - 1, hint->column}, Cell{hint->row + 1, hint->column},
+          Cell{hint->row, hint->column - 1}, Cell{hint->row, hint->column + 1}}) {
+        inSwap = inSwap || (InBoard(other) && IsValidSwap(board, *hint, other));
+    }
+    EXPECT_TRUE(inSwap);
+    TickThrough(kStartMs + kWaitMs, kStartMs + 3 * kWaitMs);
+    EXPECT_EQ(Count(kHint), 1) << "logged once as it starts";
+
+    // Halfway through a pulse the hinted tile is lit; every other tile is as it was.
+    constexpr std::uint64_t kHalfPulseMs = 500;
+    const BoardPicture picture = session_->Picture(kWineFrame, kStartMs + kWaitMs + kHalfPulseMs);
+    const std::vector<TileSprite> plain = BoardTiles(board, kWineFrame);
+    ASSERT_EQ(picture.tiles.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i].rect == TileRect(*hint, kWineFrame)) {
+            EXPECT_NE(picture.tiles[i].colour, plain[i].colour);
+        } else {
+            EXPECT_EQ(picture.tiles[i], plain[i]);
+        }
+    }
+}
+
+TEST_F(PracticeHintTest, StopsAtTheNextPressOnTheBoardAndWaitsAgainFromIt) {
+    StartWithHint();
+    TickThrough(kStartMs, kStartMs + kWaitMs);
+    ASSERT_TRUE(session_->Hint().has_value());
+    const std::uint64_t outside = kStartMs + kWaitMs + 100;
+    Click({1, 1}, outside);
+    EXPECT_TRUE(session_->Hint().has_value()) << "a press off the board leaves it";
+    const std::uint64_t press = outside + 100;
+    Click(ClickPoint({0, 0}), press);
+    EXPECT_FALSE(session_->Hint().has_value());
+    EXPECT_EQ(session_->Selection(), (Cell{0, 0})) << "the press does what it always does";
+    TickThrough(press, press + kWaitMs - 1);
+    EXPECT_EQ(Count(kHint), 1);
+    session_->OnTick(press + kWaitMs);
+    EXPECT_EQ(Count(kHint), 2);
+    EXPECT_TRUE(session_->Hint().has_value());
+}
+
+TEST_F(PracticeHintTest, CountsFromTheRestAfterAMove) {
+    StartWithHint();
+    const std::uint64_t moveMs = kStartMs + kWaitMs / 2;
+    session_->OnTick(moveMs);
+    PlayValidSwap(moveMs);
+    ASSERT_EQ(Count(kRest), 2);
+    TickThrough(moveMs, moveMs + kWaitMs - 1);
+    EXPECT_EQ(Count(kHint), 0);
+    session_->OnTick(moveMs + kWaitMs);
+    EXPECT_EQ(Count(kHint), 1);
+}
+
+TEST_F(PracticeHintTest, NeverOnTheReadyScreen) {
+    StartWithHint(ReadyMode::kFirst);
+    TickThrough(kStartMs, kStartMs + 3 * kWaitMs);
+    EXPECT_EQ(Count(kHint), 0);
+    const std::uint64_t ready = kStartMs + 3 * kWaitMs;
+    Click({kReadyClickX, kReadyClickY}, ready);
+    TickThrough(ready, ready + kWaitMs - 1);
+    EXPECT_EQ(Count(kHint), 0) << "the wait starts with the round";
+    session_->OnTick(ready + kWaitMs);
+    EXPECT_EQ(Count(kHint), 1);
+}
+
+// The same presses and frames, with and without every kind of decoration: the game, its
+// answers and its log (but for the decoration's own lines) stay the same.
+TEST_F(PracticeSessionTest, DecorationNeverChangesTheGame) {
+    constexpr std::uint64_t kRunMs = 24000;
+    // Longer than the hint's wait, so hints come and go between presses.
+    constexpr std::uint64_t kPressEveryMs = 1100;
+    constexpr int kStageMs = 120;
+    struct Run {
+        std::optional<Session> session;
+        std::vector<std::string> log;
+    };
+    Run plain;
+    Run decorated;
+    for (Run* run : {&plain, &decorated}) {
+        Options options;
+        options.ready = ReadyMode::kRounds;
+        options.roundSeconds = 8;
+        options.animationMs = kStageMs;
+        options.animation = AnimationStyle::kSmooth;
+        options.seed = 12;
+        if (run == &decorated) options.idle = {true, true, true, true, true};
+        options.hintSeconds = 1;
+        run->session.emplace(
+            options, 12, [run](const std::string& line) { run->log.push_back(line); }, kStartMs);
+    }
+    const auto send = [&](unsigned message, Point p, std::uint64_t now) {
+        for (Run* run : {&plain, &decorated}) {
+            run->session->OnMouse({message, 0, PackPoint(p), 0, MessageSource::kPosted}, kWineFrame,
+                                  now);
+        }
+    };
+    int press = 0;
+    for (std::uint64_t now = kStartMs; now < kStartMs + kRunMs; now += kFrameMs) {
+        for (Run* run : {&plain, &decorated}) {
+            run->session->OnTick(now);
+            static_cast<void>(run->session->Picture(kWineFrame, now));
+        }
+        if ((now - kStartMs) % kPressEveryMs < kFrameMs) {
+            // The ready button, then neighbouring cells in turn: selects, swaps, refusals.
+            const Session& s = *plain.session;
+            Point p{kReadyClickX, kReadyClickY};
+            if (!s.ShowingReady()) {
+                const Cell cell{(press / 2) % kBoardSize, (press / 2 + press % 2) % kBoardSize};
+                p = ClickPoint(cell);
+                ++press;
+            }
+            send(kMouseMove, p, now);
+            send(kLeftButtonDown, p, now);
+            send(kLeftButtonUp, p, now);
+        }
+        const Session& a = *plain.session;
+        const Session& b = *decorated.session;
+        ASSERT_EQ(a.GetGame().GetBoard(), b.GetGame().GetBoard()) << now;
+        ASSERT_EQ(a.Score(), b.Score());
+        ASSERT_EQ(a.Moves(), b.Moves());
+        ASSERT_EQ(a.Selection(), b.Selection());
+        ASSERT_EQ(a.Animating(), b.Animating());
+        ASSERT_EQ(a.ShowingReady(), b.ShowingReady());
+        ASSERT_EQ(a.Tiles(kWineFrame), b.Tiles(kWineFrame));
+    }
+    const auto gameLines = [](const std::vector<std::string>& log) {
+        std::vector<std::string> lines;
+        for (const std::string& line : log) {
+            if (line.find(R"("event":"start")") != std::string::npos) continue;
+            if (line.find(kHint) != std::string::npos) continue;
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const auto count = [](const std::vector<std::string>& log, const std::string& fragment) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(fragment) != std::string::npos;
+        });
+    };
+    EXPECT_GT(count(plain.log, R"("valid":true)"), 0);
+    EXPECT_GT(count(plain.log, R"("valid":false)"), 0);
+    EXPECT_GT(count(plain.log, R"("event":"round_end")"), 0);
+    EXPECT_GT(count(decorated.log, kHint), 0);
+    EXPECT_EQ(gameLines(plain.log), gameLines(decorated.log));
+}
+
 }  // namespace
 }  // namespace practice

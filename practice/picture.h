@@ -1,0 +1,51 @@
+#pragma once
+// The board's picture as pixels: the board's ground, particles, gems, the selection and the
+// decoration over them, drawn into a plain buffer of COLORREF values. The window only
+// copies the buffer to the screen, so what it shows is what the tests here see.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "animation.h"
+#include "decoration.h"
+#include "layout.h"
+
+namespace practice {
+
+// Everything the board shows at one moment.
+struct BoardPicture {
+    std::vector<TileSprite> tiles;       // as drawn, the hint's glow included
+    std::optional<Cell> plainSelection;  // the still ring, when marks are off
+    std::vector<ColourRect> under;       // decoration below the tiles
+    std::vector<ColourRect> over;        // decoration above them
+};
+
+// A rectangle of client pixels.
+class Canvas {
+  public:
+    explicit Canvas(Rect area = {});
+    // Moves the canvas over another area, keeping its memory where it can; the pixels are
+    // left undefined until drawn.
+    void Cover(Rect area);
+
+    const Rect& Area() const { return area_; }
+    // Row after row, left to right, area's width per row.
+    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    // The colour at a client point inside the area.
+    std::uint32_t At(Point p) const;
+
+    // Both cut to the area; DrawGem draws only the shown region of the tile.
+    void Fill(const Rect& rect, std::uint32_t colour);
+    void DrawGem(const Rect& tile, const Rect& shown, std::uint32_t colour);
+
+  private:
+    Rect area_;
+    int width_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// Draws the board's picture over the board's area.
+void DrawBoard(Canvas& canvas, const BoardPicture& picture, Frame frame);
+
+}  // namespace practice
