@@ -41,5 +41,10 @@ void ReleaseState() {
     ReleaseList(Bot.pairFirst);
     ReleaseList(Bot.pairSecond);
     ReleaseList(Bot.ColourList);
-    ReleaseList(Bot.MotionGrid);
+    ReleaseList(Bot.ReachList);
+    ReleaseList(Bot.HeldSinceList);
+    ReleaseList(Bot.KnownAtList);
+    ReleaseList(Bot.KindList);
+    ReleaseList(Bot.PlayableList);
+    ReleaseList(Bot.PlayedList);
 }

@@ -5,10 +5,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "app/cell_number.h"
 #include "app/text_values.h"
+#include "board/tile_reach.h"
 #include "desktop/desktop.h"
 
 // The cells of one colour as ascending decimal cell numbers joined by ",".
@@ -19,9 +21,17 @@ using TokenList = TextList;
 using XList = std::vector<std::int32_t>;
 using YList = std::vector<std::int32_t>;
 using ColourList = std::vector<ColourValue>;
-// How many recent moves the rest check learns the game's animation from.
-inline constexpr std::size_t RememberedMoves = 8;
-using FrameHoldList = std::array<std::int64_t, RememberedMoves>;
+// Since when each cell has shown its colour, ms of the steady clock.
+using HeldSinceList = std::vector<std::int64_t>;
+// A kind of tile the game has shown at rest: its colour and how far that colour reaches.
+struct TileKind {
+    ColourValue colour = 0;
+    TileReach reach{};
+};
+using KindList = std::vector<TileKind>;
+
+// The last look's time before the first cycle of a Start.
+inline constexpr std::int64_t NoLookYet = std::numeric_limits<std::int64_t>::min();
 
 // Cell 1's sample point lies this far from the game window's outer top-left corner.
 inline constexpr std::int32_t OriginOffsetX = 284;
@@ -53,13 +63,17 @@ struct BotState {
 
     // What the screen has shown of the board, so that only a board at rest is played
     // (board/rest.h). Used by one cycle at a time, like the fields above.
-    ::ColourList ColourList;  // the cells' colours shown since shownSinceMs; empty: none yet
-    ::ColourList MotionGrid;  // the board's motion grid shown since then (board/capture.h)
-    std::int64_t shownSinceMs = 0;
+    ::ColourList ColourList;          // the cells' colours in the last capture; empty: none yet
+    ::ReachList ReachList;            // how far each of those colours reaches
+    ::HeldSinceList HeldSinceList;    // since when each cell has shown its colour
+    ::HeldSinceList KnownAtList;      // when each cell last showed a known kind
+    ::KindList KindList;              // the kinds of tile seen at rest since Start
+    ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique
+    bool boardAtRest = false;         // the verdict on the last capture
     bool moveAwaitingAnswer = false;  // the picture shown is the one the last move was played on
     std::int64_t movePlayedMs = 0;
-    ::FrameHoldList FrameHoldList{};  // longest frame hold of each recent move, ms
-    std::int32_t frameHoldSlot = 0;   // the entry of the move in progress
+    ::ColourList PlayedList;              // the playable colours the last move was played on
+    std::int64_t lastLookMs = NoLookYet;  // when the last cycle began to look at the screen
     // Whether the last look found the board where Start measured it and on the screen.
     bool gameInView = false;
 

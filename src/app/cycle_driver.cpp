@@ -25,17 +25,31 @@ void ClickReadyButtonIfShown() {
     ProcessPendingEvents();
 }
 
+// The screen changes at most once a display frame (60 a second); looking more often
+// only finds the same picture again, at the cost of a thread, window queries and a copy
+// of the board each time.
+constexpr std::int64_t ScreenFrameMs = 16;
+
+// Sleeps until a display frame has passed since the previous look began.
+void WaitForNextScreenFrame() {
+    const std::int64_t now = SteadyMilliseconds();
+    if (Bot.lastLookMs != NoLookYet && now - Bot.lastLookMs < ScreenFrameMs) {
+        SleepMilliseconds(static_cast<int>(Bot.lastLookMs + ScreenFrameMs - now));
+    }
+    Bot.lastLookMs = SteadyMilliseconds();
+}
+
 void EndChain() {
     Bot.chainActive.store(false);
     PostChainEnded();
 }
 
 // Whatever the screen showed while the game was out of view may linger until the game
-// repaints; asking it to repaint now, and counting rest only from here, keeps a covering
-// window's picture from being played.
+// repaints; asking it to repaint now, and judging only pictures seen from here on, keeps
+// a covering window's picture from being played.
 void ComeBackIntoView() {
     RepaintWindow(Bot.gameWindow);
-    RestartRest(SteadyMilliseconds());
+    RestartRest();
     Bot.gameInView = true;
 }
 
@@ -45,7 +59,7 @@ void PlayBoardAtRest() {
     ResetCycle();
     CaptureBoard();
     ProcessPendingEvents();
-    if (!BoardAtRest(SteadyMilliseconds())) return;
+    if (!BoardAtRest()) return;
     if (LookAtGame() != GameView::InView) {
         Bot.gameInView = false;
         return;
@@ -60,6 +74,7 @@ void RunCycle() {
     // Announced before running is looked at: a close that clears running either is
     // seen here or sees this cycle and waits for it (see OnWindowClosing).
     Bot.cycleActive.store(true);
+    WaitForNextScreenFrame();
     if (Bot.running.load() == 0) {
         Bot.cycleActive.store(false);
         EndChain();

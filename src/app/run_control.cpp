@@ -70,7 +70,8 @@ void OnStart() {
     MeasureWindowScale(Bot.gameWindow);
     KeepPanelBesideGame();
     // The move has repainted the game: the board is in view and must come to rest.
-    BeginRestTracking(SteadyMilliseconds());
+    BeginRestTracking();
+    Bot.lastLookMs = NoLookYet;
     Bot.gameInView = true;
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();

@@ -1,5 +1,6 @@
 #include "board/capture.h"
 
+#include <span>
 #include <vector>
 
 #include "board/grouping.h"
@@ -23,37 +24,32 @@ void WalkSamplePoints() {
     }
 }
 
-// The motion grid over the board, after the sample points already in xs and ys.
-void AddMotionProbes(std::vector<std::int32_t>& xs, std::vector<std::int32_t>& ys) {
-    const WindowRect area = BoardArea();
-    for (std::int32_t dy = 0; dy <= MotionGridSpan; dy += MotionProbePitch) {
-        for (std::int32_t dx = 0; dx <= MotionGridSpan; dx += MotionProbePitch) {
-            xs.push_back(area.left + dx);
-            ys.push_back(area.top + dy);
-        }
-    }
-}
-
 }  // namespace
 
 WindowRect BoardArea() {
-    const std::int32_t left = SampleOriginX() - TileReach;
-    const std::int32_t top = SampleOriginY() - TileReach;
-    return {left, top, left + MotionGridSpan + 1, top + MotionGridSpan + 1};
+    const std::int32_t left = SampleOriginX() - MaxReach;
+    const std::int32_t top = SampleOriginY() - MaxReach;
+    return {left, top, left + BoardAreaSpan + 1, top + BoardAreaSpan + 1};
 }
 
 void CaptureBoard() {
     WalkSamplePoints();
+    // The 64 sample points first, then each one's reach probes in cell order.
     std::vector<std::int32_t> xs(Bot.XList.end() - CellCount, Bot.XList.end());
     std::vector<std::int32_t> ys(Bot.YList.end() - CellCount, Bot.YList.end());
-    AddMotionProbes(xs, ys);
+    for (int cell = 0; cell < CellCount; ++cell) AddReachProbes(xs[cell], ys[cell], xs, ys);
     // Every point comes from one copy of the screen, so an animating board cannot mix
     // two moments, and the display is asked once instead of point by point.
     ColourList read(xs.size());
     ReadScreenPixels(Bot.screenDc, xs, ys, read);
     const ColourList colours(read.begin(), read.begin() + CellCount);
-    const ColourList motionGrid(read.begin() + CellCount, read.end());
-    NoteBoardPicture(colours, motionGrid, SteadyMilliseconds());
-    BuildGroups(colours);
+    ReachList reaches;
+    const std::span<const ColourValue> probes(read.begin() + CellCount, read.end());
+    for (std::size_t cell = 0; cell < CellCount; ++cell) {
+        reaches.push_back(ReachFromProbes(
+            colours[cell], probes.subspan(cell * ReachProbesPerCell, ReachProbesPerCell)));
+    }
+    NoteBoardPicture(colours, reaches, SteadyMilliseconds());
+    BuildGroups(Bot.PlayableList);
     ProcessPendingEvents();
 }

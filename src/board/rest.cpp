@@ -1,88 +1,206 @@
 #include "board/rest.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/lines.h"
 
 namespace {
 
-// Under Wine a frame of a smooth animation was seen to stay on the screen for 20 to
-// 60 ms, whatever the game's timer: a frame of a 16-ms timer held 40 ms once the machine
-// was busy, when the frames of the last moves had held 23 ms at most. So a game that
-// animates smoothly is taken to have frames this slow at least, and so is every recent
-// move until the game has shown how it animates.
-constexpr std::int64_t SlowFrameHoldMs = 60;
-// A picture that held this briefly was a paint caught half done, not a frame.
-constexpr std::int64_t MinFrameHoldMs = 8;
-// A picture must hold half as long again as the longest frame seen lately, so that a
-// frame a little slower than the rest is not taken for the board at rest.
-constexpr std::int64_t RestMarginNumerator = 3;
-constexpr std::int64_t RestMarginDenominator = 2;
-// A game without animation waits only this long: the screen can lag a window's paint
-// by a few milliseconds, and a paint in progress can show part of the old board.
-constexpr std::int64_t MinRestWindowMs = 16;
-// A picture that held longer than this was the board at rest, changed by something other
-// than an animation (a new round, the user); it teaches nothing about frames.
-constexpr std::int64_t MaxFrameHoldMs = 250;
+// Until the kinds of tile are known, a picture must hold this long. Under Wine a frame
+// of a smooth animation was seen to stay on the screen for 20 to 60 ms, and 40 ms for
+// a 16-ms timer on a busy machine; half as long again as the slowest is never a frame.
+constexpr std::int64_t LearnHoldMs = 90;
 // A move the game has not answered within this time was refused (it was busy, or the
 // move was not one): the same picture may then be played again, so play never stops.
 constexpr std::int64_t RefusedMoveMs = 500;
+// Kinds are learnt from a picture in which every cell but this many held its colour:
+// a pulsing hint may recolour one tile for as long as no move is made.
+constexpr int UnheldCellsForLearning = 1;
+// One cell may show no known kind while the rest of the board is played, once it has
+// done so this long and every other cell has held its colour as long: a tile changing
+// colour on its own for a second is a pulsing hint, not a move, which changes at least
+// a swapped pair within its first stage. The cell is then left out of play.
+constexpr std::int64_t LoneCellMs = 1000;
+// A pixel read gives 0x00BBGGRR or 0xFFFFFFFF, never a value with only the top byte
+// set, so these colours group a missed cell with nothing.
+constexpr ColourValue MissedCellColourBase = 0xFF000000u;
+constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
 
-std::int64_t& CurrentMoveFrameHold() {
-    return Bot.FrameHoldList[static_cast<std::size_t>(Bot.frameHoldSlot)];
+TileKind* FindKind(ColourValue colour) {
+    const auto it = std::find_if(Bot.KindList.begin(), Bot.KindList.end(),
+                                 [colour](const TileKind& kind) { return kind.colour == colour; });
+    return it == Bot.KindList.end() ? nullptr : &*it;
 }
 
-// A picture that gave way to another was a frame, unless it was the board a move was
-// played on. Only frames without a line matter: a line alone already rules a picture out.
-void LearnFrameHold(std::int64_t heldMs) {
-    if (Bot.ColourList.empty() || Bot.moveAwaitingAnswer || HasLine(Bot.ColourList)) return;
-    if (heldMs < MinFrameHoldMs || heldMs > MaxFrameHoldMs) return;
-    CurrentMoveFrameHold() = std::max({CurrentMoveFrameHold(), heldMs, SlowFrameHoldMs});
+// How far the colour reaches on most of the cells that show it in this picture, each
+// direction on its own; on a tie the shorter reach, so that a tile off its cell beside
+// one at rest stands out.
+TileReach ReachOfMostCells(ColourValue colour) {
+    TileReach common{};
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        std::array<int, MaxReach + 1> counts{};
+        for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+            if (Bot.ColourList[cell] == colour) ++counts[Bot.ReachList[cell][direction]];
+        }
+        const auto most = std::max_element(counts.begin(), counts.end());
+        common[direction] = static_cast<std::uint8_t>(most - counts.begin());
+    }
+    return common;
+}
+
+// A tile's colour reaches further than its kind's at rest: the tile is off its cell.
+// Decoration only ever shortens a reach. A reach that ran past what was read tells
+// nothing (in a game without gaps it runs on into a neighbour of the same kind).
+bool AnyTileOffItsCell() {
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        const ColourValue colour = Bot.ColourList[cell];
+        const TileKind* kind = FindKind(colour);
+        const TileReach rest = kind != nullptr ? kind->reach : ReachOfMostCells(colour);
+        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+            const std::uint8_t reach = Bot.ReachList[cell][direction];
+            if (reach > rest[direction] && reach < MaxReach) return true;
+        }
+    }
+    return false;
+}
+
+bool HeldForLearning(std::size_t cell, std::int64_t nowMs) {
+    return nowMs - Bot.HeldSinceList[cell] >= LearnHoldMs;
+}
+
+int CellsNotHeldFor(std::int64_t holdMs, std::int64_t nowMs) {
+    int count = 0;
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (nowMs - Bot.HeldSinceList[cell] < holdMs) ++count;
+    }
+    return count;
+}
+
+// Every cell shows a known kind, or one cell alone has shown none for a while on a board
+// that otherwise held still.
+bool KindsKnownOrALoneCell(std::int64_t nowMs) {
+    int unknown = 0;
+    std::size_t lone = 0;
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (FindKind(Bot.ColourList[cell]) != nullptr) continue;
+        ++unknown;
+        lone = cell;
+    }
+    if (unknown == 0) return true;
+    if (unknown > 1 || nowMs - Bot.KnownAtList[lone] < LoneCellMs) return false;
+    const bool loneHeld = nowMs - Bot.HeldSinceList[lone] >= LoneCellMs;
+    return CellsNotHeldFor(LoneCellMs, nowMs) == (loneHeld ? 0 : 1);
+}
+
+// The kinds shown by cells that held still, with their reach at rest. A kind seen again
+// keeps the longest reach seen, as decoration may have shortened it before.
+void LearnKinds(std::int64_t nowMs) {
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (!HeldForLearning(cell, nowMs)) continue;
+        const ColourValue colour = Bot.ColourList[cell];
+        const TileReach reach = ReachOfMostCells(colour);
+        TileKind* kind = FindKind(colour);
+        if (kind == nullptr) {
+            Bot.KindList.push_back({colour, reach});
+            continue;
+        }
+        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+            kind->reach[direction] = std::max(kind->reach[direction], reach[direction]);
+        }
+    }
+}
+
+void NoteHeldColours(const ColourList& colours, std::int64_t nowMs) {
+    const bool seenBefore =
+        Bot.HeldSinceList.size() == colours.size() && Bot.ColourList.size() == colours.size();
+    if (!seenBefore) Bot.HeldSinceList.assign(colours.size(), nowMs);
+    for (std::size_t cell = 0; cell < colours.size(); ++cell) {
+        if (seenBefore && colours[cell] != Bot.ColourList[cell]) Bot.HeldSinceList[cell] = nowMs;
+    }
+}
+
+// Since when each cell has shown no known kind: the last look that found one there.
+void NoteKnownCells(std::int64_t nowMs) {
+    if (Bot.KnownAtList.size() != Bot.ColourList.size()) {
+        Bot.KnownAtList.assign(Bot.ColourList.size(), nowMs);
+    }
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (FindKind(Bot.ColourList[cell]) != nullptr) Bot.KnownAtList[cell] = nowMs;
+    }
+}
+
+// Only new colours at the cells the move was played on answer it. A selection mark or a
+// hover frame leaves them as they are; under Wine 10 a stretched game's selection mark
+// was seen to reach the screen 150 ms before the move it belonged to.
+bool AnswersTheMove(const ColourList& colours) {
+    for (std::size_t cell = 0; cell < colours.size() && cell < Bot.PlayedList.size(); ++cell) {
+        if (!IsMissedCellColour(Bot.PlayedList[cell]) && colours[cell] != Bot.PlayedList[cell]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MakePlayableList() {
+    Bot.PlayableList = Bot.ColourList;
+    if (!Bot.boardAtRest) return;
+    for (std::size_t cell = 0; cell < Bot.PlayableList.size(); ++cell) {
+        if (FindKind(Bot.PlayableList[cell]) == nullptr) {
+            Bot.PlayableList[cell] = MissedCellColourBase | static_cast<ColourValue>(cell);
+        }
+    }
+}
+
+// The picture noted last, once its kinds have been learnt, holds no line.
+bool JudgePicture(std::int64_t nowMs) {
+    if (!KindsKnownOrALoneCell(nowMs)) return false;
+    if (AnyTileOffItsCell()) return false;
+    return !Bot.moveAwaitingAnswer || nowMs - Bot.movePlayedMs >= RefusedMoveMs;
 }
 
 }  // namespace
 
-void BeginRestTracking(std::int64_t nowMs) {
-    Bot.FrameHoldList.fill(SlowFrameHoldMs);
-    Bot.frameHoldSlot = 0;
-    RestartRest(nowMs);
-}
-
-void RestartRest(std::int64_t nowMs) {
-    Bot.ColourList.clear();
-    Bot.MotionGrid.clear();
-    Bot.shownSinceMs = nowMs;
+void BeginRestTracking() {
+    Bot.KindList.clear();
     Bot.moveAwaitingAnswer = false;
+    Bot.PlayedList.clear();
+    RestartRest();
 }
 
-void NoteBoardPicture(const ColourList& colours, const ColourList& motionGrid, std::int64_t nowMs) {
-    if (colours == Bot.ColourList && motionGrid == Bot.MotionGrid) return;
-    LearnFrameHold(nowMs - Bot.shownSinceMs);
-    // Only new colours at the cells answer a move. A selection mark, or the first frames
-    // of a slide, move pixels between the sample points while the tiles still stand where
-    // the move found them; under Wine 10 a stretched game's selection mark was seen to
-    // reach the screen 150 ms before the move it belonged to.
-    if (colours != Bot.ColourList) Bot.moveAwaitingAnswer = false;
+void RestartRest() {
+    Bot.ColourList.clear();
+    Bot.ReachList.clear();
+    Bot.HeldSinceList.clear();
+    Bot.KnownAtList.clear();
+    Bot.PlayableList.clear();
+    Bot.boardAtRest = false;
+}
+
+void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
+    NoteHeldColours(colours, nowMs);
+    if (Bot.moveAwaitingAnswer && AnswersTheMove(colours)) Bot.moveAwaitingAnswer = false;
     Bot.ColourList = colours;
-    Bot.MotionGrid = motionGrid;
-    Bot.shownSinceMs = nowMs;
+    Bot.ReachList = reaches;
+    const bool line = HasLine(colours);
+    // A picture that held still teaches its kinds before it is judged: their reach may
+    // have been learnt short while decoration lay over every tile of a kind.
+    if (!line && CellsNotHeldFor(LearnHoldMs, nowMs) <= UnheldCellsForLearning) {
+        LearnKinds(nowMs);
+    }
+    NoteKnownCells(nowMs);
+    Bot.boardAtRest = !line && JudgePicture(nowMs);
+    MakePlayableList();
 }
 
-bool BoardAtRest(std::int64_t nowMs) {
-    if (Bot.ColourList.empty() || HasLine(Bot.ColourList)) return false;
-    if (nowMs - Bot.shownSinceMs < RestWindowMs()) return false;
-    return !Bot.moveAwaitingAnswer || nowMs - Bot.movePlayedMs >= RefusedMoveMs;
-}
+bool BoardAtRest() { return Bot.boardAtRest; }
 
 void NoteMovePlayed(std::int64_t nowMs) {
     Bot.moveAwaitingAnswer = true;
     Bot.movePlayedMs = nowMs;
-    Bot.frameHoldSlot = (Bot.frameHoldSlot + 1) % static_cast<std::int32_t>(RememberedMoves);
-    CurrentMoveFrameHold() = 0;
+    Bot.PlayedList = Bot.PlayableList;
 }
 
-std::int64_t RestWindowMs() {
-    const std::int64_t longest =
-        *std::max_element(Bot.FrameHoldList.begin(), Bot.FrameHoldList.end());
-    return std::max(MinRestWindowMs, longest * RestMarginNumerator / RestMarginDenominator);
+bool IsMissedCellColour(ColourValue colour) {
+    return (colour & MissedCellColourMask) == MissedCellColourBase;
 }

@@ -1,25 +1,40 @@
 #pragma once
-// Whether the captured board is at rest: the game animates every move, and a move
-// chosen on a picture in motion, or on the picture from before the last move, is wrong.
-// The time a picture must hold still is learnt from the game's own animation.
+// Whether the captured board is at rest: every tile stands at its cell and none is
+// sliding, falling, fading or changing, whatever else moves on the screen. A move chosen
+// on a board in motion, or on the picture from before the last move, is wrong.
+//
+// What counts is what the tiles show at their sample points and how far each tile's
+// colour reaches from there (board/tile_reach.h). Idle decoration (glints, sparkles,
+// a hover frame, particles in the gaps) leaves both as they are, or only cuts a reach
+// short, so it never holds play back. A picture is at rest when:
+// - no three cells in a row or column share a colour: a swapped pair before it clears,
+//   a line fading out, and holes left by cleared tiles all show one;
+// - no tile's colour reaches further than the same kind's does at rest: a tile that is a
+//   pixel or more off its cell does on one side;
+// - every cell shows a kind of tile seen at rest since Start: a tile on its way shows
+//   its edge or the gap at its sample point, a fading or reshuffled one a blend. The
+//   kinds are learnt from a picture that held still for a while. One cell alone may
+//   show something else for a second while the rest holds still (a pulsing hint that
+//   recolours a tile); it is then left out of play;
+// - it is not the picture the last move was played on, unless the game has left that
+//   move unanswered for a while.
 
 #include <cstdint>
 
 #include "app/bot_state.h"
 
-// A new run: nothing seen yet, and the game's animation not yet known. Called at Start.
-void BeginRestTracking(std::int64_t nowMs);
-// Forgets the picture seen so far: the board must come to rest again from nowMs, as
-// after the game was out of view.
-void RestartRest(std::int64_t nowMs);
-// Notes a capture taken at nowMs: the cells' colours and the board's motion grid. A
-// change in either is motion.
-void NoteBoardPicture(const ColourList& colours, const ColourList& motionGrid, std::int64_t nowMs);
-// True when the picture noted last may be played: it holds no line, has held still for
-// RestWindowMs, and is not the picture the last move was played on, unless the game
-// has plainly refused that move.
-bool BoardAtRest(std::int64_t nowMs);
+// A new run: nothing seen yet, no kind of tile known. Called at Start.
+void BeginRestTracking();
+// Forgets the picture seen so far, as after the game was out of view: a board of
+// unknown kinds must hold still again from the next capture.
+void RestartRest();
+// Judges a capture taken at nowMs: the cells' colours and their reaches. Sets
+// Bot.boardAtRest and Bot.PlayableList, the colours as they may be played: on a board at
+// rest a cell left out of play gets a colour no pixel has.
+void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs);
+// The verdict on the picture noted last.
+bool BoardAtRest();
 // A move has just been played on the picture noted last.
 void NoteMovePlayed(std::int64_t nowMs);
-// How long a picture must hold still to count as at rest, from the frames seen lately.
-std::int64_t RestWindowMs();
+// True for the colour a cell left out of play is given.
+bool IsMissedCellColour(ColourValue colour);

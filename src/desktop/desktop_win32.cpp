@@ -16,6 +16,8 @@ namespace {
 constexpr UINT RepaintWaitMs = 500;
 
 HWND controlWindow = nullptr;
+// The thread that owns the control window, the only one with messages to dispatch.
+std::atomic<DWORD> windowThread{0};
 HWND startButton = nullptr;
 HWND stopButton = nullptr;
 void (*exitCleanup)() = nullptr;
@@ -45,6 +47,7 @@ DWORD WINAPI RunDetached(LPVOID parameter) {
 
 void AttachControlWindow(HWND window, HWND start, HWND stop) {
     controlWindow = window;
+    windowThread.store(GetCurrentThreadId());
     startButton = start;
     stopButton = stop;
 }
@@ -131,6 +134,10 @@ void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_
 }
 
 void ProcessPendingEvents() {
+    // A cycle's worker owns no window and is sent no message: there is nothing to take.
+    // Asking anyway costs a round trip to the window system each time (about 60 us under
+    // Wine; grouping and the move search ask a few hundred times a cycle).
+    if (GetCurrentThreadId() != windowThread.load(std::memory_order_relaxed)) return;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {

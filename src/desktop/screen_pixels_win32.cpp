@@ -65,6 +65,26 @@ Area VirtualScreen() {
             top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
+// The screen's extent changes only with the display settings, while measuring it costs a
+// switch of DPI awareness and four system metrics (0.6 ms a look under Wine): it is
+// measured again at most this often.
+constexpr ULONGLONG ScreenRemeasureMs = 1000;
+
+Area CurrentVirtualScreen() {
+    static std::mutex lock;
+    static Area screen{};
+    static ULONGLONG measuredAt = 0;
+    static bool measured = false;
+    std::lock_guard guard(lock);
+    const ULONGLONG now = GetTickCount64();
+    if (!measured || now - measuredAt >= ScreenRemeasureMs) {
+        screen = VirtualScreen();
+        measuredAt = now;
+        measured = true;
+    }
+    return screen;
+}
+
 // The smallest rectangle holding every point that lies on the screen.
 Area BoundsOnScreen(const Area& screen, std::span<const std::int32_t> xs,
                     std::span<const std::int32_t> ys) {
@@ -176,7 +196,7 @@ bool ReadFromSnapshot(HDC screenDc, const Area& screen, const Area& area,
 // Reads at real screen pixels, after the points have been mapped.
 void ReadRealPixels(HDC dc, std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
                     std::span<ColourValue> colours) {
-    const Area screen = VirtualScreen();
+    const Area screen = CurrentVirtualScreen();
     const Area area = BoundsOnScreen(screen, xs, ys);
     if (area.Empty()) {
         std::fill(colours.begin(), colours.end(), OffScreenColour);

@@ -79,7 +79,8 @@ TEST_P(AutoReadyTest, ClicksTheReadyButtonOnlyWhenTickedAndShown) {
     ASSERT_EQ(posted.size(), GetParam().clicked ? 3u : 0u);
     for (const auto& message : posted) EXPECT_EQ(message.lParam, ReadyClickPoint);
     // The probe is read only when the box is ticked; the board always.
-    EXPECT_EQ(fake::PixelReads(), CellCount + MotionProbeCount + (GetParam().ticked ? 1 : 0));
+    EXPECT_EQ(fake::PixelReads(),
+              CellCount * (1 + ReachProbesPerCell) + (GetParam().ticked ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Probe, AutoReadyTest,
@@ -119,7 +120,7 @@ TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
 TEST_F(CycleDriverTest, StopDuringACycleStillPlaysItsMoveAndEndsTheChainNext) {
     PaintBoardWithOneMove();
     OnStart();
-    fake::AdvanceClock(RestWindowMs());
+    fake::AdvanceClock(cycle_test::FirstRestMs);
     fake::SetPendingEventsHook([] {
         if (Bot.running.load() != 0) OnStop();
     });
@@ -217,6 +218,21 @@ TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
     EXPECT_TRUE(Bot.XList.empty());
     EXPECT_TRUE(Bot.GroupList.empty());
     EXPECT_FALSE(Bot.chainActive.load());
+}
+
+TEST_F(CycleDriverTest, LooksAtTheScreenAtMostOnceADisplayFrame) {
+    constexpr int DisplayFrameMs = 16;
+    PaintBoardWithoutMove();
+    EnterRunning();
+    RunCycle();
+    EXPECT_TRUE(fake::Sleeps().empty()) << "the first look of a Start is at once";
+    fake::AdvanceClock(5);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::Sleeps(), std::vector<int>{DisplayFrameMs - 5});
+    fake::AdvanceClock(DisplayFrameMs);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::Sleeps().size(), 1u) << "a frame has passed: no wait";
+    EXPECT_EQ(fake::PixelReads(), 3 * CellCount * (1 + ReachProbesPerCell));
 }
 
 }  // namespace

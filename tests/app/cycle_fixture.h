@@ -13,6 +13,8 @@
 namespace cycle_test {
 
 inline constexpr WindowRect PlayRect{0, 0, 800, 600};
+// Until the kinds of tile are known, a board must hold still this long to be played.
+inline constexpr std::int64_t FirstRestMs = 90;
 
 // Sample point of a cell (1..64) for a game window at the origin.
 inline std::int32_t CellX(int cell) { return geometry::CellX(PlayRect.left, cell); }
@@ -45,14 +47,14 @@ class CycleDriverTest : public BotTest {
         Bot.screenDc = GetScreenDc();
         Bot.running.store(1);
         Bot.chainActive.store(true);
-        BeginRestTracking(SteadyMilliseconds());
+        BeginRestTracking();
         Bot.gameInView = true;
     }
 
     // A first cycle sees the board; once it has held still, the next cycle may play it.
     void RunFirstCycleAndLetBoardRest() {
         RunCycle();
-        fake::AdvanceClock(RestWindowMs());
+        fake::AdvanceClock(FirstRestMs);
     }
 
     WindowHandle game_ = nullptr;

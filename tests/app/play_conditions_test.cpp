@@ -35,7 +35,7 @@ class PlayConditionsTest : public CycleDriverTest,
     // Start, and let the board the first cycle saw hold still for the rest window.
     void StartAndLetBoardRest() {
         OnStart();
-        fake::AdvanceClock(RestWindowMs());
+        fake::AdvanceClock(cycle_test::FirstRestMs);
     }
 };
 
@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       Nothing, false},
         ConditionCase{"BoardJustChanged", PaintBoardWithOneMove,
+                      [](WindowHandle) {
+                          fake::SetPixel(CellX(63), CellY(63), 7);
+                          fake::SetPixel(CellX(64), CellY(64), 8);
+                      },
+                      false},
+        ConditionCase{"OneCellJustChanged", PaintBoardWithOneMove,
                       [](WindowHandle) { fake::SetPixel(CellX(64), CellY(64), 7); }, false},
         ConditionCase{"Minimised", PaintBoardWithOneMove,
                       [](WindowHandle game) { fake::SetMinimised(game, true); }, false},
@@ -112,7 +118,7 @@ TEST_F(PlayConditionsTest, BoardBackInViewIsRepaintedAndMustComeToRestAgain) {
     fake::CloseWindow(cover);
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore + 1);
-    fake::AdvanceClock(RestWindowMs() - 1);
+    fake::AdvanceClock(cycle_test::FirstRestMs - 1);
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_TRUE(fake::PostedMessages().empty()) << "the board has not rested since it came back";
 

@@ -123,7 +123,7 @@ TEST_P(CaptureScreenTest, GroupsTheColoursAtTheSamplePoints) {
     StartCycleAt(GetParam().rect);
     const int readsBefore = fake::PixelReads();
     CaptureBoard();
-    EXPECT_EQ(fake::PixelReads() - readsBefore, CellCount + MotionProbeCount);
+    EXPECT_EQ(fake::PixelReads() - readsBefore, CellCount * (1 + ReachProbesPerCell));
     EXPECT_EQ(Bot.GroupList, GetParam().expected);
 }
 
@@ -182,39 +182,39 @@ TEST_F(CaptureTest, ControlWindowAnswersDuringTheCaptureAndAStopIsTaken) {
 
 namespace {
 
-struct MotionCase {
+// A tile of one colour around cell 28's sample point, reaching from it as far as given,
+// on a screen of another colour.
+struct ReachCase {
     const char* name;
-    std::int32_t x;  // a pixel that changes between two captures of a game at the origin
-    std::int32_t y;
-    bool seen;
+    TileReach painted;  // up, down, left, right
+    TileReach read;
 };
 
-// The first and the last cell's sample points for a game at the origin.
-constexpr std::int32_t FirstX = geometry::CellX(0, 1);
-constexpr std::int32_t FirstY = geometry::CellY(0, 1);
-constexpr std::int32_t LastX = geometry::CellX(0, geometry::CellCount);
-constexpr std::int32_t LastY = geometry::CellY(0, geometry::CellCount);
-constexpr std::int32_t HalfPitch = geometry::CellPitch / 2;
+class CaptureReachTest : public CaptureTest, public ::testing::WithParamInterface<ReachCase> {};
 
-class CaptureMotionTest : public CaptureTest, public ::testing::WithParamInterface<MotionCase> {};
-
-TEST_P(CaptureMotionTest, SeesAChangeAnywhereOnTheBoardOnly) {
+TEST_P(CaptureReachTest, FollowsEachTilesColourFromItsSamplePoint) {
+    constexpr int Cell = 28;
+    constexpr ColourValue TileColour = 0x3366CC;
+    const std::int32_t x = geometry::CellX(0, Cell);
+    const std::int32_t y = geometry::CellY(0, Cell);
+    const TileReach& reach = GetParam().painted;
+    for (std::int32_t dy = -reach[0]; dy <= reach[1]; ++dy) {
+        for (std::int32_t dx = -reach[2]; dx <= reach[3]; ++dx) {
+            fake::SetPixel(x + dx, y + dy, TileColour);
+        }
+    }
     StartCycleAt({0, 0, 800, 600});
     CaptureBoard();
-    const ColourList before = Bot.MotionGrid;
-    fake::SetPixel(GetParam().x, GetParam().y, 0x123456);
-    StartCycleAt({0, 0, 800, 600});
-    CaptureBoard();
-    EXPECT_EQ(Bot.MotionGrid != before, GetParam().seen);
+    EXPECT_EQ(Bot.ReachList[Cell - 1], GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pixels, CaptureMotionTest,
-    ::testing::Values(MotionCase{"GapBetweenTheFirstTwoTiles", FirstX + HalfPitch, FirstY, true},
-                      MotionCase{"TileEdgeBelowTheLastCell", LastX, LastY + 20, true},
-                      MotionCase{"BoardsOuterCorner", FirstX - HalfPitch, FirstY - HalfPitch, true},
-                      MotionCase{"OutsideTheBoard", 100, 100, false},
-                      MotionCase{"JustRightOfTheBoard", LastX + 28, 300, false}),
+    Tiles, CaptureReachTest,
+    ::testing::Values(ReachCase{"Centred", {15, 15, 15, 15}, {15, 15, 15, 15}},
+                      ReachCase{"OffCentre", {9, 21, 13, 17}, {9, 21, 13, 17}},
+                      ReachCase{"OnePixel", {0, 0, 0, 0}, {0, 0, 0, 0}},
+                      // Followed only so far, and never into the neighbouring tile.
+                      ReachCase{"BeyondWhatIsRead", {40, 32, 31, 45}, {32, 32, 31, 32}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

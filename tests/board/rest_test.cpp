@@ -1,186 +1,269 @@
+// The rest check on pictures of a board as games draw them: idle decoration must not
+// hold play back, and a board in motion must never be played.
+
 #include "board/rest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board_patterns.h"
+#include "board/capture.h"
+#include "board/tile_pictures.h"
 #include "support/bot_fixture.h"
 
 namespace {
 
-// A settled board of its own colours for each number: no line, and different from any
-// other number's board.
-ColourList SettledBoard(int number) {
-    return board_test::MakeBoard([number](int cell) {
-        return static_cast<ColourValue>(number * 16 + (RowOf(cell) + 2 * ColumnOf(cell)) % 5);
-    });
-}
+using namespace tile_pictures;
 
-// A picture in motion: no line, or a line of one colour across the first row.
-ColourList Frame(int number, bool withLine) {
-    ColourList colours = SettledBoard(1000 + number);
-    if (withLine) std::fill_n(colours.begin(), 3, 0xABCDEF);
-    return colours;
-}
-
-// Without animation a game repaints at once and nothing but the new board shows.
-constexpr std::int64_t FloorWindowMs = 16;
-// Until the game has shown how it animates: half as long again as the slowest frame
-// measured under Wine.
-constexpr std::int64_t FirstWindowMs = 90;
+// Until the kinds of tile are known, a picture must hold still this long.
+constexpr std::int64_t LearnHoldMs = 90;
 constexpr std::int64_t RefusedMoveMs = 500;
+// A cell may show no known kind this long before it is left out of play.
+constexpr int LoneCellMs = 1000;
+// One display frame, about as often as the helper looks.
+constexpr std::int64_t FrameMs = 16;
 
 class RestTest : public BotTest {
   protected:
     void SetUp() override {
         BotTest::SetUp();
-        BeginRestTracking(now_);
+        Bot.WindowRect = {0, 0, 800, 600};
+        BeginRestTracking();
     }
 
-    void See(const ColourList& picture) { NoteBoardPicture(picture, grid_, now_); }
-    // Motion between the sample points: only the motion grid changes.
-    void SeeMotionBetweenTiles() { grid_.push_back(0x123456); }
-    void Wait(std::int64_t ms) { now_ += ms; }
-    bool AtRest() const { return BoardAtRest(now_); }
-
-    // One move played on a board at rest, answered by frames of the given hold each and
-    // then by the next settled board.
-    void PlayMoveShowingFrames(int frames, std::int64_t frameMs, bool framesHaveLines) {
-        See(SettledBoard(++boards_));
-        Wait(RestWindowMs());
-        ASSERT_TRUE(AtRest());
-        NoteMovePlayed(now_);
-        Wait(1);
-        for (int i = 0; i < frames; ++i) {
-            See(Frame(i, framesHaveLines));
-            Wait(frameMs);
-        }
-        See(SettledBoard(++boards_));
+    // One capture as a cycle takes it, a frame after the last.
+    bool Look() {
+        fake::AdvanceClock(FrameMs);
+        ResetCycle();
+        CaptureBoard();
+        return BoardAtRest();
     }
 
-    ColourList grid_;
-    std::int64_t now_ = 1000;
-    int boards_ = 0;
+    // The settled board, seen long enough for its kinds of tile to be learnt.
+    void LearnSettledBoard() {
+        PaintSettledBoard();
+        Look();
+        fake::AdvanceClock(LearnHoldMs);
+        ASSERT_TRUE(Look());
+    }
 };
 
-TEST_F(RestTest, BoardMustHoldStillForTheWindow) {
-    EXPECT_EQ(RestWindowMs(), FirstWindowMs);
-    See(SettledBoard(1));
-    EXPECT_FALSE(AtRest());
-    Wait(FirstWindowMs - 1);
-    EXPECT_FALSE(AtRest());
-    Wait(1);
-    EXPECT_TRUE(AtRest());
-    // A change starts the wait again.
-    See(SettledBoard(2));
-    EXPECT_FALSE(AtRest());
+TEST_F(RestTest, SettledBoardMustHoldStillUntilItsKindsAreKnownAndThenRestsAtOnce) {
+    PaintSettledBoard();
+    EXPECT_FALSE(Look());
+    fake::AdvanceClock(LearnHoldMs - 2 * FrameMs);
+    EXPECT_FALSE(Look());
+    EXPECT_TRUE(Look());
+    const TileReach rest = {RestReachUp, RestReachDown, RestReachLeft, RestReachRight};
+    ASSERT_EQ(Bot.KindList.size(), 5u);
+    for (const TileKind& kind : Bot.KindList) EXPECT_EQ(kind.reach, rest);
+
+    // Another settled board of the same kinds, as after a move: at rest in the first look.
+    PaintTile(1, KindAt(2));
+    PaintTile(2, KindAt(1));
+    EXPECT_TRUE(Look());
 }
 
-TEST_F(RestTest, MotionBetweenTheSamplePointsStartsTheWaitAgain) {
-    See(SettledBoard(1));
-    Wait(FirstWindowMs - 1);
-    SeeMotionBetweenTiles();
-    See(SettledBoard(1));
-    Wait(1);
-    EXPECT_FALSE(AtRest());
-    Wait(RestWindowMs() - 1);
-    EXPECT_TRUE(AtRest());
-}
+// --- One picture after the settled board, judged rest or motion ----------------------------
 
-TEST_F(RestTest, BoardWithALineIsNeverAtRest) {
-    See(Frame(1, /*withLine=*/true));
-    Wait(10 * FirstWindowMs);
-    EXPECT_FALSE(AtRest());
-}
-
-TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
-    See(SettledBoard(1));
-    Wait(FirstWindowMs);
-    NoteMovePlayed(now_);
-    See(SettledBoard(1));  // the game has not repainted yet
-    EXPECT_FALSE(AtRest());
-    Wait(RefusedMoveMs - 1);
-    EXPECT_FALSE(AtRest()) << "the move may still be answered";
-    Wait(1);
-    EXPECT_TRUE(AtRest()) << "a refused move must not stop play";
-}
-
-TEST_F(RestTest, MotionBetweenTheCellsDoesNotAnswerAMove) {
-    See(SettledBoard(1));
-    Wait(FirstWindowMs);
-    NoteMovePlayed(now_);
-    Wait(5);
-    SeeMotionBetweenTiles();  // a selection mark, with the tiles where they were
-    See(SettledBoard(1));
-    Wait(RefusedMoveMs - 6);
-    EXPECT_FALSE(AtRest()) << "the move has not been answered yet";
-    Wait(1);
-    EXPECT_TRUE(AtRest());
-}
-
-TEST_F(RestTest, AnsweredMoveMakesTheNewBoardWaitItsWindow) {
-    See(SettledBoard(1));
-    Wait(FirstWindowMs);
-    NoteMovePlayed(now_);
-    Wait(5);
-    See(SettledBoard(2));
-    EXPECT_FALSE(AtRest());
-    Wait(RestWindowMs());
-    EXPECT_TRUE(AtRest());
-}
-
-TEST_F(RestTest, RestartCountsFromNowEvenForTheSamePicture) {
-    See(SettledBoard(1));
-    Wait(FirstWindowMs);
-    RestartRest(now_);
-    See(SettledBoard(1));
-    EXPECT_FALSE(AtRest());
-    Wait(RestWindowMs());
-    EXPECT_TRUE(AtRest());
-}
-
-struct LearningCase {
+struct PictureCase {
     const char* name;
-    int frames;            // frames shown by each move
-    std::int64_t frameMs;  // how long each frame holds
-    bool framesHaveLines;
-    std::int64_t window;  // the rest window after every remembered move was like this
+    void (*paint)();
+    bool atRest;
 };
 
-class RestLearningTest : public RestTest, public ::testing::WithParamInterface<LearningCase> {};
+class RestPictureTest : public RestTest, public ::testing::WithParamInterface<PictureCase> {};
 
-TEST_P(RestLearningTest, WindowFollowsTheFramesOfRecentMoves) {
-    const LearningCase& c = GetParam();
-    for (std::size_t move = 0; move < RememberedMoves; ++move) {
-        PlayMoveShowingFrames(c.frames, c.frameMs, c.framesHaveLines);
-    }
-    EXPECT_EQ(RestWindowMs(), c.window);
+TEST_P(RestPictureTest, JudgesWhatTheTilesShow) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    GetParam().paint();
+    EXPECT_EQ(Look(), GetParam().atRest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moves, RestLearningTest,
-    ::testing::Values(LearningCase{"NoAnimation", 0, 0, false, FloorWindowMs},
-                      // Paints caught half done are no frames.
-                      LearningCase{"HalfDonePaints", 2, 3, false, FloorWindowMs},
-                      // Frames of a smooth animation, however quick lately, may hold as long
-                      // as the slowest seen under Wine.
-                      LearningCase{"SmoothFrames", 6, 20, false, FirstWindowMs},
-                      LearningCase{"SlowFrames", 3, 120, false, 180},
-                      // Steps that each hold a line are ruled out by the line alone.
-                      LearningCase{"StepsWithLines", 3, 300, true, FloorWindowMs},
-                      // A picture that held this long was a board at rest, not a frame.
-                      LearningCase{"LongPause", 1, 400, false, FloorWindowMs}),
+    Pictures, RestPictureTest,
+    ::testing::Values(
+        // Decoration: what moves leaves every tile's colour where it was, or cuts its
+        // reach short.
+        PictureCase{"GlintOverTileCorners",
+                    [] {
+                        for (int cell = 1; cell <= 64; ++cell) PaintGlintOverCorner(cell);
+                    },
+                    true},
+        PictureCase{"Sparkles",
+                    [] {
+                        PaintSparkle(10, -15, 15);
+                        PaintSparkle(20, 12, -3);   // inside the flat centre, off the axes
+                        PaintSparkle(44, -2, 2);    // on the reach down from the sample point
+                        PaintSparkle(63, 18, -18);  // on the edge
+                    },
+                    true},
+        PictureCase{"ParticlesInTheGaps",
+                    [] {
+                        for (int cell : {1, 12, 30, 47}) PaintParticleInGapRightOf(cell);
+                    },
+                    true},
+        PictureCase{"HoverFrame", [] { PaintHoverFrame(36); }, true},
+        PictureCase{"SelectionMark", [] { PaintSelectionMark(19); }, true},
+        PictureCase{"AllTogether",
+                    [] {
+                        for (int cell = 1; cell <= 64; ++cell) PaintGlintOverCorner(cell);
+                        PaintSparkle(20, 12, -3);
+                        PaintParticleInGapRightOf(12);
+                        PaintHoverFrame(36);
+                        PaintSelectionMark(19);
+                    },
+                    true},
+        // Motion.
+        PictureCase{"TileTwoPixelsAboveItsCell", [] { PaintTile(29, KindAt(29), 0, -2); }, false},
+        PictureCase{"TileTwoPixelsBelowItsCell", [] { PaintTile(29, KindAt(29), 0, 2); }, false},
+        PictureCase{"TileOnePixelRightOfItsCell", [] { PaintTile(29, KindAt(29), 1, 0); }, false},
+        PictureCase{"ClearedLineFading",
+                    [] {
+                        for (int cell : {1, 2, 3}) PaintTile(cell, Faded(KindAt(1), 0.4));
+                    },
+                    false},
+        PictureCase{"HalfSwappedPair",
+                    [] {
+                        PaintTile(27, KindAt(27), 24, 0);
+                        PaintTile(28, KindAt(28), -24, 0);
+                    },
+                    false},
+        PictureCase{"TileDroppingInFromAboveTheBoard", [] { PaintTile(4, KindAt(12), 0, -20); },
+                    false},
+        PictureCase{"TwoTilesChangingColour",  // as in a reshuffle
+                    [] {
+                        PaintTile(9, Faded(KindAt(9), 0.2));
+                        PaintTile(40, Faded(KindAt(40), 0.2));
+                    },
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RestTest, OneSlowFrameKeepsTheWindowLongUntilItIsForgotten) {
-    for (std::size_t move = 0; move < RememberedMoves; ++move) PlayMoveShowingFrames(0, 0, false);
-    PlayMoveShowingFrames(1, 100, false);
-    EXPECT_EQ(RestWindowMs(), 150);
-    for (std::size_t move = 1; move < RememberedMoves; ++move) PlayMoveShowingFrames(0, 0, false);
-    EXPECT_EQ(RestWindowMs(), 150) << "the slow move is still remembered";
-    PlayMoveShowingFrames(0, 0, false);
-    EXPECT_EQ(RestWindowMs(), FloorWindowMs);
+// --- Cells left out of play -------------------------------------------------------------------
+
+// A hint pulsing over a tile's centre: its colour at the sample point changes each frame.
+void PulseHintOver(int cell, int frame) { PaintTile(cell, Faded(NewColour, 0.05 * (frame % 10))); }
+
+TEST_F(RestTest, OneTileRecolouredOnItsOwnForASecondIsLeftOutAndTheRestPlayed) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    int frame = 0;
+    PulseHintOver(20, frame++);
+    EXPECT_FALSE(Look()) << "a move's first frames recolour a single tile too";
+    for (int i = 2; i * FrameMs < LoneCellMs; ++i) {
+        PulseHintOver(20, frame++);
+        ASSERT_FALSE(Look()) << "frame " << i;
+    }
+    PulseHintOver(20, frame++);
+    EXPECT_TRUE(Look());
+    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[19]));
+    for (int cell = 1; cell <= 64; ++cell) {
+        if (cell == 20) continue;
+        EXPECT_EQ(Bot.PlayableList[cell - 1], KindAt(cell)) << cell;
+    }
+    PulseHintOver(20, frame++);
+    EXPECT_TRUE(Look());
+    PaintTile(1, Faded(KindAt(1), 0.1));  // another tile begins to change
+    EXPECT_FALSE(Look());
+}
+
+TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {
+    PaintSettledBoard();
+    int frame = 0;
+    for (int i = 0; i * FrameMs <= LoneCellMs; ++i) {
+        PulseHintOver(20, frame++);
+        Look();
+    }
+    PulseHintOver(20, frame++);
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Bot.KindList.size(), 5u);
+    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[19]));
+}
+
+TEST_F(RestTest, DecorationFromTheStartDoesNotStopTheKindsBeingLearnt) {
+    PaintSettledBoard();
+    for (int cell = 1; cell <= 64; ++cell) PaintGlintOverCorner(cell);
+    PaintHoverFrame(36);
+    Look();
+    fake::AdvanceClock(LearnHoldMs);
+    EXPECT_TRUE(Look());
+    PaintSettledBoard();  // the glints have moved on: the reaches are longer than with them
+    EXPECT_TRUE(Look());
+}
+
+TEST_F(RestTest, NewKindOfTileWaitsUntilItHasHeldStill) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    PaintTile(9, NewColour);
+    PaintTile(40, NewColour);
+    EXPECT_FALSE(Look());
+    fake::AdvanceClock(LearnHoldMs);
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Bot.PlayableList[8], NewColour) << "learnt as a kind of tile";
+}
+
+TEST_F(RestTest, TileOffItsCellIsMotionEvenInAFrameThatHoldsLong) {
+    PaintSettledBoard();
+    PaintTile(29, KindAt(29), 0, -3);
+    Look();
+    fake::AdvanceClock(10 * LearnHoldMs);
+    EXPECT_FALSE(Look()) << "its kind's other tiles show where it belongs";
+}
+
+TEST_F(RestTest, BoardWithALineIsNeverAtRest) {
+    PaintSettledBoard();
+    for (int cell : {62, 63, 64}) PaintTile(cell, KindAt(61));
+    Look();
+    fake::AdvanceClock(10 * LearnHoldMs);
+    EXPECT_FALSE(Look());
+}
+
+TEST_F(RestTest, StartForgetsTheKinds) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    BeginRestTracking();
+    EXPECT_FALSE(Look());
+}
+
+TEST_F(RestTest, OutOfViewTheKindsAreKeptButTheHeldColoursForgotten) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    RestartRest();
+    EXPECT_TRUE(Look()) << "a board of known kinds rests at once";
+    PaintTile(9, NewColour);
+    PaintTile(40, NewColour);
+    RestartRest();
+    EXPECT_FALSE(Look());
+}
+
+// --- The picture the last move was played on ------------------------------------------------
+
+TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(SteadyMilliseconds());
+    PaintSelectionMark(19);  // marks and hover frames are no answer
+    PaintHoverFrame(20);
+    EXPECT_FALSE(Look());
+    fake::AdvanceClock(RefusedMoveMs - 3 * FrameMs);
+    EXPECT_FALSE(Look()) << "the move may still be answered";
+    EXPECT_TRUE(Look()) << "a refused move must not stop play";
+}
+
+TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(SteadyMilliseconds());
+    PaintTile(1, KindAt(2));
+    PaintTile(2, KindAt(1));
+    EXPECT_TRUE(Look());
+}
+
+TEST_F(RestTest, ACellLeftOutOfPlayDoesNotAnswerTheMove) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    int frame = 0;
+    for (int i = 0; i < LoneCellMs / FrameMs; ++i) {
+        PulseHintOver(20, frame++);
+        Look();
+    }
+    ASSERT_TRUE(Look());
+    NoteMovePlayed(SteadyMilliseconds());
+    PulseHintOver(20, frame++);
+    EXPECT_FALSE(Look());
 }
 
 }  // namespace
