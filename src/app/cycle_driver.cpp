@@ -30,6 +30,13 @@ void ClickReadyButtonIfShown() {
 // of the board each time.
 constexpr std::int64_t ScreenFrameMs = 16;
 
+// A cycle that finds nothing to play looks again, a display frame later, for this long
+// before it hands over to the next cycle's thread: starting a thread costs about 4 ms of
+// processor time under Wine (measured), as much as four looks at the board, and sixty
+// of them a second would cost a quarter of a core. Short enough that Stop and a close,
+// which wait for the cycle in progress, still answer at once.
+constexpr std::int64_t CycleWatchMs = 250;
+
 // Sleeps until a display frame has passed since the previous look began.
 void WaitForNextScreenFrame() {
     const std::int64_t now = SteadyMilliseconds();
@@ -54,18 +61,38 @@ void ComeBackIntoView() {
 }
 
 // Reads the board and plays a move only on a board at rest that is still in view after
-// the capture: a window may have covered it meanwhile.
-void PlayBoardAtRest() {
+// the capture: a window may have covered it meanwhile. True when a move was played.
+bool PlayBoardAtRest() {
     ResetCycle();
     CaptureBoard();
     ProcessPendingEvents();
-    if (!BoardAtRest()) return;
+    if (!BoardAtRest()) return false;
     if (LookAtGame() != GameView::InView) {
         Bot.gameInView = false;
-        return;
+        return false;
     }
-    if (FindMove()) NoteMovePlayed(SteadyMilliseconds());
+    const bool played = FindMove();
+    if (played) NoteMovePlayed(SteadyMilliseconds());
     ProcessPendingEvents();
+    return played;
+}
+
+enum class Look { Played, NothingToPlay, GameGone };
+
+// One look at the game: the ready button if it shows, then the board if it is in view.
+Look LookAndPlay() {
+    switch (LookAtGame()) {
+        case GameView::Gone:
+            return Look::GameGone;
+        case GameView::OutOfView:
+            Bot.gameInView = false;
+            return Look::NothingToPlay;
+        case GameView::InView:
+            if (!Bot.gameInView) ComeBackIntoView();
+            if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
+            return PlayBoardAtRest() ? Look::Played : Look::NothingToPlay;
+    }
+    return Look::NothingToPlay;
 }
 
 }  // namespace
@@ -74,27 +101,23 @@ void RunCycle() {
     // Announced before running is looked at: a close that clears running either is
     // seen here or sees this cycle and waits for it (see OnWindowClosing).
     Bot.cycleActive.store(true);
-    WaitForNextScreenFrame();
-    if (Bot.running.load() == 0) {
-        Bot.cycleActive.store(false);
-        EndChain();
-        return;
-    }
-    switch (LookAtGame()) {
-        case GameView::Gone:
+    const std::int64_t watchUntil = SteadyMilliseconds() + CycleWatchMs;
+    for (;;) {
+        WaitForNextScreenFrame();
+        if (Bot.running.load() == 0) {
+            Bot.cycleActive.store(false);
+            EndChain();
+            return;
+        }
+        const Look look = LookAndPlay();
+        if (look == Look::GameGone) {
             // Nothing is left to play: the panel goes back to idle.
             Bot.running.store(0);
             Bot.cycleActive.store(false);
             EndChain();
             return;
-        case GameView::OutOfView:
-            Bot.gameInView = false;
-            break;
-        case GameView::InView:
-            if (!Bot.gameInView) ComeBackIntoView();
-            if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
-            PlayBoardAtRest();
-            break;
+        }
+        if (look == Look::Played || SteadyMilliseconds() >= watchUntil) break;
     }
     Bot.cycleActive.store(false);
 

@@ -38,8 +38,11 @@ void CaptureBoard() {
     std::vector<std::int32_t> xs(Bot.XList.end() - CellCount, Bot.XList.end());
     std::vector<std::int32_t> ys(Bot.YList.end() - CellCount, Bot.YList.end());
     for (int cell = 0; cell < CellCount; ++cell) AddReachProbes(xs[cell], ys[cell], xs, ys);
-    // Every point comes from one copy of the screen, so an animating board cannot mix
-    // two moments, and the display is asked once instead of point by point.
+    // The display is asked for the lines through the sample points in one go instead
+    // of point by point. They are copied within about a millisecond, while a frame
+    // stays on the screen for 16 ms or more: a capture rarely mixes two frames, and a
+    // mix of a move's last frame with the settled board still shows the tiles that
+    // were off their cells.
     ColourList read(xs.size());
     ReadScreenPixels(Bot.screenDc, xs, ys, read);
     const ColourList colours(read.begin(), read.begin() + CellCount);

@@ -1,6 +1,6 @@
 #pragma once
 // Reads the board: one screen pixel per cell, relative to the recorded game window, and
-// around each of them how far its colour reaches, from one copy of the screen.
+// around each of them how far its colour reaches.
 
 #include "app/bot_state.h"
 #include "board/tile_reach.h"

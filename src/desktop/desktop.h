@@ -61,9 +61,10 @@ void MeasureWindowScale(WindowHandle window);
 // One screen pixel; OffScreenColour for a point off the screen.
 ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y);
 
-// Many screen pixels from one copy of the screen taken at the call, each exactly what
-// ReadScreenPixel would give for that point at that moment. The three spans have the
-// same length.
+// Many screen pixels, each exactly what ReadScreenPixel would give for that point,
+// copied from the screen within the call: rows and columns with many points as strips
+// one after another (within about a millisecond), the rest as one rectangle. The three
+// spans have the same length.
 void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours);
 

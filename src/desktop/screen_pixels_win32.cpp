@@ -9,6 +9,7 @@
 #include "desktop/desktop.h"
 #include "desktop/dpi_awareness_win32.h"
 #include "desktop/gdi_owners_win32.h"
+#include "desktop/screen_read_plan.h"
 #include "desktop/window_scale_win32.h"
 
 namespace {
@@ -40,24 +41,11 @@ class DibSection {
     const std::uint32_t* pixels_ = nullptr;
 };
 
-// A rectangle of screen pixels, right and bottom excluded.
-struct Area {
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t right;
-    std::int32_t bottom;
-
-    bool Contains(std::int32_t x, std::int32_t y) const {
-        return x >= left && x < right && y >= top && y < bottom;
-    }
-    bool Empty() const { return left >= right || top >= bottom; }
-};
-
 // Where the screen has real pixels at all; GetPixel answers OffScreenColour outside it.
 // Measured as a per-monitor-aware thread: a DPI-unaware one is told the screen is smaller
 // by the display scale (1024 x 768 of a 2048 x 1536 screen at 200 %, under Wine 10),
 // while the mapped points and the reads are in real pixels.
-Area VirtualScreen() {
+WindowRect VirtualScreen() {
     const ThreadDpiAwareness realPixels = ThreadDpiAwareness::RealPixels();
     const std::int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const std::int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
@@ -70,9 +58,9 @@ Area VirtualScreen() {
 // measured again at most this often.
 constexpr ULONGLONG ScreenRemeasureMs = 1000;
 
-Area CurrentVirtualScreen() {
+WindowRect CurrentVirtualScreen() {
     static std::mutex lock;
-    static Area screen{};
+    static WindowRect screen{};
     static ULONGLONG measuredAt = 0;
     static bool measured = false;
     std::lock_guard guard(lock);
@@ -85,20 +73,6 @@ Area CurrentVirtualScreen() {
     return screen;
 }
 
-// The smallest rectangle holding every point that lies on the screen.
-Area BoundsOnScreen(const Area& screen, std::span<const std::int32_t> xs,
-                    std::span<const std::int32_t> ys) {
-    Area bounds{screen.right, screen.bottom, screen.left, screen.top};
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (!screen.Contains(xs[i], ys[i])) continue;
-        bounds.left = std::min(bounds.left, xs[i]);
-        bounds.top = std::min(bounds.top, ys[i]);
-        bounds.right = std::max(bounds.right, xs[i] + 1);
-        bounds.bottom = std::max(bounds.bottom, ys[i] + 1);
-    }
-    return bounds;
-}
-
 // A 32-bit DIB holds blue, green, red, unused from the low byte up; GetPixel gives
 // red in the low byte and blue in the third.
 ColourValue ColourFromDibPixel(std::uint32_t pixel) {
@@ -107,21 +81,28 @@ ColourValue ColourFromDibPixel(std::uint32_t pixel) {
 
 // The copy of the screen is kept between captures: filling a freshly made DIB section
 // costs about three blits under Wine, while a blit into one already used costs one.
-// Every capture copies the same rectangle, so one buffer serves them all.
+// Every capture copies the same pieces, so one buffer serves them all.
 class SnapshotBuffer {
   public:
-    // Copies the area into the buffer. Null when GDI could not, so the caller can fall
-    // back on single reads; otherwise the pixels, rows Stride() apart.
-    const std::uint32_t* Copy(HDC screenDc, const Area& area) {
-        const std::int32_t width = area.right - area.left;
-        const std::int32_t height = area.bottom - area.top;
-        if (!Fits(width, height) && !Grow(width, height)) return nullptr;
-        // CAPTUREBLT takes layered windows in as well, as GetPixel on the screen sees them.
-        if (!BitBlt(memory_->Get(), 0, 0, width, height, screenDc, area.left, area.top,
-                    SRCCOPY | CAPTUREBLT)) {
+    // Copies the planned pieces into the buffer, one after another. Null when GDI could
+    // not, so the caller can fall back on single reads; otherwise the pixels, rows
+    // plan.bufferWidth apart.
+    const std::uint32_t* Copy(HDC screenDc, const ScreenReadPlan& plan) {
+        if (!Fits(plan.bufferWidth, plan.bufferHeight) &&
+            !Grow(plan.bufferWidth, plan.bufferHeight)) {
             return nullptr;
         }
-        GdiFlush();  // the blit may still be batched; the caller reads the bits directly
+        for (const ScreenPiece& piece : plan.pieces) {
+            const WindowRect& from = piece.source;
+            // CAPTUREBLT takes layered windows in as well, as GetPixel on the screen sees
+            // them.
+            if (!BitBlt(memory_->Get(), piece.bufferX, piece.bufferY, from.right - from.left,
+                        from.bottom - from.top, screenDc, from.left, from.top,
+                        SRCCOPY | CAPTUREBLT)) {
+                return nullptr;
+            }
+        }
+        GdiFlush();  // the blits may still be batched; the caller reads the bits directly
         return dib_->Pixels();
     }
     std::size_t Stride() const { return static_cast<std::size_t>(width_); }
@@ -169,40 +150,59 @@ class SnapshotBuffer {
 };
 
 // Cycles run one at a time but on different threads; the lock keeps the shared buffer
-// safe should two reads ever meet.
+// and plan safe should two reads ever meet.
 std::mutex snapshotLock;
 SnapshotBuffer snapshot;
 
-// Copies the area once and answers every point from the copy. False when GDI could not
-// make the copy.
-bool ReadFromSnapshot(HDC screenDc, const Area& screen, const Area& area,
-                      std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
-                      std::span<ColourValue> colours) {
-    std::lock_guard lock(snapshotLock);
-    const std::uint32_t* pixels = snapshot.Copy(screenDc, area);
+// Copies the planned pieces and answers every point from the copy. False when GDI could
+// not make the copy.
+bool ReadFromSnapshot(HDC screenDc, const ScreenReadPlan& plan, std::span<ColourValue> colours) {
+    const std::uint32_t* pixels = snapshot.Copy(screenDc, plan);
     if (pixels == nullptr) return false;
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        if (!screen.Contains(xs[i], ys[i])) {
+        const std::int64_t at = plan.pointIndex[i];
+        if (at < 0) {
             colours[i] = OffScreenColour;
             continue;
         }
-        const auto row = static_cast<std::size_t>(ys[i] - area.top);
-        const auto column = static_cast<std::size_t>(xs[i] - area.left);
+        // The buffer may be wider than this plan's rows.
+        const auto row = static_cast<std::size_t>(at / plan.bufferWidth);
+        const auto column = static_cast<std::size_t>(at % plan.bufferWidth);
         colours[i] = ColourFromDibPixel(pixels[row * snapshot.Stride() + column]);
     }
     return true;
 }
 
+// Every capture reads the same points until the game moves or the screen changes, and
+// planning the copy costs more than the copy itself: the last plan is kept.
+struct KeptPlan {
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+    WindowRect screen;
+    ScreenReadPlan plan;
+};
+
+const ScreenReadPlan& PlanFor(std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
+                              const WindowRect& screen) {
+    static KeptPlan kept;
+    if (!std::ranges::equal(xs, kept.xs) || !std::ranges::equal(ys, kept.ys) ||
+        screen != kept.screen) {
+        kept = {
+            {xs.begin(), xs.end()}, {ys.begin(), ys.end()}, screen, PlanScreenRead(xs, ys, screen)};
+    }
+    return kept.plan;
+}
+
 // Reads at real screen pixels, after the points have been mapped.
 void ReadRealPixels(HDC dc, std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
                     std::span<ColourValue> colours) {
-    const Area screen = CurrentVirtualScreen();
-    const Area area = BoundsOnScreen(screen, xs, ys);
-    if (area.Empty()) {
+    std::lock_guard lock(snapshotLock);
+    const ScreenReadPlan& plan = PlanFor(xs, ys, CurrentVirtualScreen());
+    if (plan.pieces.empty()) {
         std::fill(colours.begin(), colours.end(), OffScreenColour);
         return;
     }
-    if (ReadFromSnapshot(dc, screen, area, xs, ys, colours)) return;
+    if (ReadFromSnapshot(dc, plan, colours)) return;
     for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = GetPixel(dc, xs[i], ys[i]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,25 +39,24 @@ TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
 }
 
-TEST_F(CycleDriverTest, CycleCapturesSearchesPlaysAndHandsOverToOneThread) {
+TEST_F(CycleDriverTest, CycleWatchesTheBoardUntilItRestsPlaysItAndHandsOverToOneThread) {
     PaintBoardWithOneMove();
     EnterRunning();
-    RunFirstCycleAndLetBoardRest();
-    EXPECT_TRUE(fake::PostedMessages().empty()) << "a board just seen is not yet at rest";
-    EXPECT_EQ(fake::ThreadsStarted(), 1);
-
-    ASSERT_TRUE(fake::RunQueuedThread());
+    RunCycle();
     const auto posted = fake::PostedMessages();
     ASSERT_EQ(posted.size(), 6u);
     EXPECT_EQ(posted[0].lParam, Packed(3));
     EXPECT_EQ(posted[3].lParam, Packed(11));
-    EXPECT_EQ(fake::ThreadsStarted(), 2);
+    EXPECT_GE(SteadyMilliseconds(), cycle_test::FirstRestMs) << "a board just seen is not at rest";
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
     EXPECT_EQ(fake::QueuedThreads(), 1);
     EXPECT_FALSE(Bot.cycleActive.load());
 
-    // The next cycle runs on its thread and hands over again.
+    // The next cycle sees only the picture its move was played on: it watches for a
+    // while, plays nothing and hands over again.
     ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::ThreadsStarted(), 3);
+    EXPECT_EQ(fake::PostedMessages().size(), 6u);
+    EXPECT_EQ(fake::ThreadsStarted(), 2);
 }
 
 struct AutoReadyCase {
@@ -76,11 +76,12 @@ TEST_P(AutoReadyTest, ClicksTheReadyButtonOnlyWhenTickedAndShown) {
     EnterRunning();
     RunCycle();
     const auto posted = fake::PostedMessages();
-    ASSERT_EQ(posted.size(), GetParam().clicked ? 3u : 0u);
+    EXPECT_EQ(posted.empty(), !GetParam().clicked);
+    EXPECT_EQ(posted.size() % 3, 0u);
     for (const auto& message : posted) EXPECT_EQ(message.lParam, ReadyClickPoint);
-    // The probe is read only when the box is ticked; the board always.
-    EXPECT_EQ(fake::PixelReads(),
-              CellCount * (1 + ReachProbesPerCell) + (GetParam().ticked ? 1 : 0));
+    // The probe is read only when the box is ticked, the board in every look.
+    const int perLook = CellCount * (1 + ReachProbesPerCell) + (GetParam().ticked ? 1 : 0);
+    EXPECT_EQ(fake::PixelReads() % perLook, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Probe, AutoReadyTest,
@@ -96,12 +97,13 @@ TEST_F(CycleDriverTest, ReadyClickComesBeforeTheBoardIsRead) {
     fake::SetPixel(ProbeX, ProbeY, Ready);
     Bot.autoReady.store(true);
     EnterRunning();
-    RunFirstCycleAndLetBoardRest();
-    ASSERT_TRUE(fake::RunQueuedThread());
+    RunCycle();
     const auto posted = fake::PostedMessages();
-    ASSERT_EQ(posted.size(), 12u);
-    EXPECT_EQ(posted[3].lParam, ReadyClickPoint);
-    EXPECT_EQ(posted[6].lParam, Packed(3));
+    const auto move = std::find_if(posted.begin(), posted.end(),
+                                   [](const auto& message) { return message.lParam == Packed(3); });
+    ASSERT_NE(move, posted.end()) << "the board was not played";
+    ASSERT_GE(move - posted.begin(), 3);
+    EXPECT_EQ((move - 1)->lParam, ReadyClickPoint) << "a look clicks the button, then reads";
 }
 
 TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
@@ -119,21 +121,20 @@ TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
 
 TEST_F(CycleDriverTest, StopDuringACycleStillPlaysItsMoveAndEndsTheChainNext) {
     PaintBoardWithOneMove();
-    OnStart();
-    fake::AdvanceClock(cycle_test::FirstRestMs);
+    // Stop is pressed while the move's first click is under way.
     fake::SetPendingEventsHook([] {
-        if (Bot.running.load() != 0) OnStop();
+        if (Bot.running.load() != 0 && !fake::PostedMessages().empty()) OnStop();
     });
-    ASSERT_TRUE(fake::RunQueuedThread());
+    OnStart();
     EXPECT_EQ(fake::PostedMessages().size(), 6u) << "the cycle in progress plays its move";
-    EXPECT_EQ(fake::ThreadsStarted(), 2);
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
     EXPECT_FALSE(fake::StartButtonEnabled());
     EXPECT_FALSE(fake::StopButtonEnabled());
 
     const int readsBefore = fake::PixelReads();
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PixelReads(), readsBefore);
-    EXPECT_EQ(fake::ThreadsStarted(), 2);
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
     OnChainEnded();
     EXPECT_TRUE(fake::StartButtonEnabled());
@@ -153,10 +154,10 @@ TEST_F(CycleDriverTest, StartNestedInTheFirstCycleCannotBeginASecondChain) {
     OnStart();
     EXPECT_EQ(nestedStarts, 1);
     EXPECT_EQ(Bot.running.load(), 0);
-    EXPECT_EQ(fake::ThreadsStarted(), 1);
-    ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::QueuedThreads(), 0);
+    // The first cycle sees the Stop at its next look and ends the only chain.
+    EXPECT_EQ(fake::ThreadsStarted(), 0);
     EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_EQ(fake::ChainEndedPosts(), 1);
 }
 
 TEST_F(CycleDriverTest, SecondStartWaitingInTheQueueCannotBeginASecondChain) {
@@ -220,19 +221,25 @@ TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
     EXPECT_FALSE(Bot.chainActive.load());
 }
 
-TEST_F(CycleDriverTest, LooksAtTheScreenAtMostOnceADisplayFrame) {
+TEST_F(CycleDriverTest, LooksOnceADisplayFrameAndHandsOverAfterAQuarterSecond) {
     constexpr int DisplayFrameMs = 16;
+    constexpr int CycleWatchMs = 250;
+    constexpr int LookReads = CellCount * (1 + ReachProbesPerCell);
     PaintBoardWithoutMove();
     EnterRunning();
     RunCycle();
-    EXPECT_TRUE(fake::Sleeps().empty()) << "the first look of a Start is at once";
+    const std::vector<int> sleeps = fake::Sleeps();
+    ASSERT_FALSE(sleeps.empty());
+    for (const int sleep : sleeps) EXPECT_EQ(sleep, DisplayFrameMs);
+    EXPECT_GE(SteadyMilliseconds(), CycleWatchMs);
+    EXPECT_LT(SteadyMilliseconds(), CycleWatchMs + DisplayFrameMs);
+    EXPECT_EQ(fake::PixelReads(), static_cast<int>(sleeps.size() + 1) * LookReads)
+        << "the first look of a Start is at once";
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+
     fake::AdvanceClock(5);
     ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::Sleeps(), std::vector<int>{DisplayFrameMs - 5});
-    fake::AdvanceClock(DisplayFrameMs);
-    ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::Sleeps().size(), 1u) << "a frame has passed: no wait";
-    EXPECT_EQ(fake::PixelReads(), 3 * CellCount * (1 + ReachProbesPerCell));
+    EXPECT_EQ(fake::Sleeps()[sleeps.size()], DisplayFrameMs - 5) << "a frame after the last look";
 }
 
 }  // namespace

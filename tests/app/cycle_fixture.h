@@ -51,12 +51,6 @@ class CycleDriverTest : public BotTest {
         Bot.gameInView = true;
     }
 
-    // A first cycle sees the board; once it has held still, the next cycle may play it.
-    void RunFirstCycleAndLetBoardRest() {
-        RunCycle();
-        fake::AdvanceClock(FirstRestMs);
-    }
-
     WindowHandle game_ = nullptr;
 };
 

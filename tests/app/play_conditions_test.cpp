@@ -32,16 +32,18 @@ struct ConditionCase {
 class PlayConditionsTest : public CycleDriverTest,
                            public ::testing::WithParamInterface<ConditionCase> {
   protected:
-    // Start, and let the board the first cycle saw hold still for the rest window.
-    void StartAndLetBoardRest() {
+    // Start on a board without a move: the first cycle learns its kinds of tile and
+    // plays nothing.
+    void StartOnABoardWithoutAMove() {
+        cycle_test::PaintBoardWithoutMove();
         OnStart();
-        fake::AdvanceClock(cycle_test::FirstRestMs);
+        ASSERT_TRUE(fake::PostedMessages().empty());
     }
 };
 
 TEST_P(PlayConditionsTest, PlaysOnlyABoardAtRestInViewAndTheChainGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
     GetParam().paint();
-    StartAndLetBoardRest();
     GetParam().meanwhile(game_);
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PostedMessages().size(), GetParam().played ? MessagesPerMove : 0u);
@@ -59,14 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                           for (int cell : {62, 63, 64}) fake::SetPixel(CellX(cell), CellY(cell), 7);
                       },
                       Nothing, false},
-        ConditionCase{"BoardJustChanged", PaintBoardWithOneMove,
-                      [](WindowHandle) {
-                          fake::SetPixel(CellX(63), CellY(63), 7);
-                          fake::SetPixel(CellX(64), CellY(64), 8);
-                      },
-                      false},
-        ConditionCase{"OneCellJustChanged", PaintBoardWithOneMove,
-                      [](WindowHandle) { fake::SetPixel(CellX(64), CellY(64), 7); }, false},
         ConditionCase{"Minimised", PaintBoardWithOneMove,
                       [](WindowHandle game) { fake::SetMinimised(game, true); }, false},
         ConditionCase{"Moved", PaintBoardWithOneMove,
@@ -93,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {
+    ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
     PaintBoardWithOneMove();
-    StartAndLetBoardRest();
     fake::CloseWindow(game_);
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_TRUE(fake::PostedMessages().empty());
@@ -108,38 +102,34 @@ TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {
     EXPECT_FALSE(fake::ExitCode()) << "the program stays open";
 }
 
-TEST_F(PlayConditionsTest, BoardBackInViewIsRepaintedAndMustComeToRestAgain) {
-    PaintBoardWithOneMove();
-    StartAndLetBoardRest();
+TEST_F(PlayConditionsTest, BoardBackInViewIsRepaintedAndPlayedOnlyOnceItHasRested) {
+    ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
     const WindowHandle cover = fake::AddWindow("Other", WholeScreen);
+    PaintBoardWithOneMove();  // a new colour on three cells, unknown until it holds still
     ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_TRUE(fake::PostedMessages().empty()) << "played while covered";
     const int repaintsBefore = fake::WindowState(game_).repainted;
 
     fake::CloseWindow(cover);
+    const std::int64_t back = SteadyMilliseconds();
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore + 1);
-    fake::AdvanceClock(cycle_test::FirstRestMs - 1);
-    ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_TRUE(fake::PostedMessages().empty()) << "the board has not rested since it came back";
-
-    fake::AdvanceClock(1);
-    ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::PostedMessages().size(), MessagesPerMove);
+    ASSERT_EQ(fake::PostedMessages().size(), MessagesPerMove);
+    EXPECT_GE(SteadyMilliseconds() - back, cycle_test::FirstRestMs)
+        << "the board had not rested since it came back";
 }
 
 TEST_F(PlayConditionsTest, MoveIsPlayedAgainOnItsOwnPictureOnlyOnceRefused) {
     PaintBoardWithOneMove();
-    StartAndLetBoardRest();
-    ASSERT_TRUE(fake::RunQueuedThread());
+    OnStart();
     ASSERT_EQ(fake::PostedMessages().size(), MessagesPerMove);
+    const std::int64_t played = SteadyMilliseconds();
 
-    // The fake game never repaints: the screen still shows the board the move was made on.
-    fake::AdvanceClock(RefusedMoveMs - 1);
-    ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(fake::PostedMessages().size(), MessagesPerMove);
-    fake::AdvanceClock(1);
-    ASSERT_TRUE(fake::RunQueuedThread());
+    // The fake game never repaints: the screen still shows the board the move was made
+    // on. The cycles watch it until the game has left the move unanswered long enough.
+    while (fake::PostedMessages().size() == MessagesPerMove) ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PostedMessages().size(), 2 * MessagesPerMove);
+    EXPECT_GE(SteadyMilliseconds() - played, RefusedMoveMs);
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// Which parts of the screen a capture copies, and that every point is then read from the
+// copy of its own pixel.
+
+#include "desktop/screen_read_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WindowRect Screen{0, 0, 1024, 768};
+
+struct Points {
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+    void Add(std::int32_t x, std::int32_t y) {
+        xs.push_back(x);
+        ys.push_back(y);
+    }
+};
+
+// Sample points of a board with a cross of probes around each, as a capture reads them.
+Points BoardCrosses() {
+    constexpr int Side = 8;
+    constexpr int Pitch = 48;
+    constexpr int Reach = 32;
+    Points points;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            const int x = 284 + Pitch * column;
+            const int y = 112 + Pitch * row;
+            points.Add(x, y);
+            for (int d = 1; d <= Reach; ++d) {
+                points.Add(x, y - d);
+                points.Add(x, y + d);
+                points.Add(x - d, y);
+                points.Add(x + d, y);
+            }
+        }
+    }
+    return points;
+}
+
+Points Scattered() {
+    Points points;
+    for (int i = 0; i < 40; ++i) points.Add(100 + 7 * i, 50 + (i * 13) % 90);
+    return points;
+}
+
+// A screen whose every pixel tells where it is.
+std::uint32_t PixelAt(std::int32_t x, std::int32_t y) {
+    return static_cast<std::uint32_t>(y) * 4096u + static_cast<std::uint32_t>(x);
+}
+
+// Copies the pieces as the Win32 reads do and checks every point against its own pixel.
+void ExpectEveryPointReadsItsOwnPixel(const Points& points, const ScreenReadPlan& plan) {
+    std::vector<std::uint32_t> buffer(
+        static_cast<std::size_t>(plan.bufferWidth) * static_cast<std::size_t>(plan.bufferHeight),
+        0xDEADu);
+    for (const ScreenPiece& piece : plan.pieces) {
+        for (std::int32_t y = piece.source.top; y < piece.source.bottom; ++y) {
+            for (std::int32_t x = piece.source.left; x < piece.source.right; ++x) {
+                const std::int64_t at =
+                    static_cast<std::int64_t>(piece.bufferY + y - piece.source.top) *
+                        plan.bufferWidth +
+                    piece.bufferX + x - piece.source.left;
+                ASSERT_LT(at, static_cast<std::int64_t>(buffer.size()));
+                buffer[static_cast<std::size_t>(at)] = PixelAt(x, y);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < points.xs.size(); ++i) {
+        const std::int64_t at = plan.pointIndex[i];
+        const bool onScreen = points.xs[i] >= Screen.left && points.xs[i] < Screen.right &&
+                              points.ys[i] >= Screen.top && points.ys[i] < Screen.bottom;
+        if (!onScreen) {
+            EXPECT_EQ(at, -1) << i;
+            continue;
+        }
+        ASSERT_GE(at, 0) << i;
+        EXPECT_EQ(buffer[static_cast<std::size_t>(at)], PixelAt(points.xs[i], points.ys[i]))
+            << "point " << i << " at " << points.xs[i] << ", " << points.ys[i];
+    }
+}
+
+std::int64_t CopiedPixels(const ScreenReadPlan& plan) {
+    std::int64_t pixels = 0;
+    for (const ScreenPiece& piece : plan.pieces) {
+        pixels += static_cast<std::int64_t>(piece.source.right - piece.source.left) *
+                  (piece.source.bottom - piece.source.top);
+    }
+    return pixels;
+}
+
+TEST(ScreenReadPlanTest, BoardIsCopiedAsOneStripPerRowAndColumnOfCells) {
+    const Points points = BoardCrosses();
+    const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, Screen);
+    EXPECT_EQ(plan.pieces.size(), 16u);
+    EXPECT_LT(CopiedPixels(plan), 16 * 401 + 1);
+    ExpectEveryPointReadsItsOwnPixel(points, plan);
+}
+
+TEST(ScreenReadPlanTest, ScatteredPointsAreCopiedAsTheRectangleAroundThem) {
+    const Points points = Scattered();
+    const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, Screen);
+    ASSERT_EQ(plan.pieces.size(), 1u);
+    EXPECT_EQ(plan.pieces[0].source, (WindowRect{100, 50, 374, 133}));
+    ExpectEveryPointReadsItsOwnPixel(points, plan);
+}
+
+TEST(ScreenReadPlanTest, StripsAndScatteredPointsTogether) {
+    Points points = BoardCrosses();
+    const Points scattered = Scattered();
+    for (std::size_t i = 0; i < scattered.xs.size(); ++i)
+        points.Add(scattered.xs[i], scattered.ys[i]);
+    const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, Screen);
+    EXPECT_EQ(plan.pieces.size(), 17u);
+    ExpectEveryPointReadsItsOwnPixel(points, plan);
+}
+
+TEST(ScreenReadPlanTest, PointsOffTheScreenAreNotCopied) {
+    Points points = BoardCrosses();
+    for (std::int32_t& x : points.xs) x += 800;  // the right columns run off the screen
+    points.Add(-1, 10);
+    points.Add(10, 768);
+    const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, Screen);
+    for (const ScreenPiece& piece : plan.pieces) {
+        EXPECT_GE(piece.source.left, Screen.left);
+        EXPECT_LE(piece.source.right, Screen.right);
+    }
+    ExpectEveryPointReadsItsOwnPixel(points, plan);
+}
+
+TEST(ScreenReadPlanTest, NothingOnTheScreenCopiesNothing) {
+    const std::vector<std::int32_t> xs = {-5, 2000};
+    const std::vector<std::int32_t> ys = {10, 10};
+    const ScreenReadPlan plan = PlanScreenRead(xs, ys, Screen);
+    EXPECT_TRUE(plan.pieces.empty());
+    EXPECT_EQ(plan.pointIndex, (std::vector<std::int64_t>{-1, -1}));
+}
+
+}  // namespace
