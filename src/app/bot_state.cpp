@@ -43,6 +43,7 @@ void ReleaseState() {
     ReleaseList(Bot.ColourList);
     ReleaseList(Bot.ReachList);
     ReleaseList(Bot.HeldSinceList);
+    ReleaseList(Bot.HeldReachList);
     ReleaseList(Bot.KnownAtList);
     ReleaseList(Bot.KindList);
     ReleaseList(Bot.PlayableList);

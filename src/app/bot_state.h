@@ -65,7 +65,8 @@ struct BotState {
     // (board/rest.h). Used by one cycle at a time, like the fields above.
     ::ColourList ColourList;          // the cells' colours in the last capture; empty: none yet
     ::ReachList ReachList;            // how far each of those colours reaches
-    ::HeldSinceList HeldSinceList;    // since when each cell has shown its colour
+    ::HeldSinceList HeldSinceList;    // since when each cell has held still (board/rest.cpp)
+    ::ReachList HeldReachList;        // the longest reach of each cell since then
     ::HeldSinceList KnownAtList;      // when each cell last showed a known kind
     ::KindList KindList;              // the kinds of tile seen at rest since Start
     ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique

@@ -14,9 +14,8 @@ constexpr std::int64_t LearnHoldMs = 90;
 // A move the game has not answered within this time was refused (it was busy, or the
 // move was not one): the same picture may then be played again, so play never stops.
 constexpr std::int64_t RefusedMoveMs = 500;
-// Kinds are learnt from a picture in which every cell but this many held its colour:
-// a pulsing hint may recolour one tile for as long as no move is made.
-constexpr int UnheldCellsForLearning = 1;
+// A colour is learnt as a kind of tile only from this many cells that held still.
+constexpr int MinCellsOfAKind = 2;
 // One cell may show no known kind while the rest of the board is played, once it has
 // done so this long and every other cell has held its colour as long: a tile changing
 // colour on its own for a second is a pulsing hint, not a move, which changes at least
@@ -94,11 +93,18 @@ bool KindsKnownOrALoneCell(std::int64_t nowMs) {
 }
 
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
-// keeps the longest reach seen, as decoration may have shortened it before.
+// keeps the longest reach seen, as decoration may have shortened it before. A colour
+// held by one cell alone is no kind: in a slow swap the board's background shows at one
+// sample point for most of a second between the two tiles.
 void LearnKinds(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
         if (!HeldForLearning(cell, nowMs)) continue;
         const ColourValue colour = Bot.ColourList[cell];
+        int heldCells = 0;
+        for (std::size_t other = 0; other < Bot.ColourList.size(); ++other) {
+            if (Bot.ColourList[other] == colour && HeldForLearning(other, nowMs)) ++heldCells;
+        }
+        if (heldCells < MinCellsOfAKind) continue;
         const TileReach reach = ReachOfMostCells(colour);
         TileKind* kind = FindKind(colour);
         if (kind == nullptr) {
@@ -111,12 +117,37 @@ void LearnKinds(std::int64_t nowMs) {
     }
 }
 
-void NoteHeldColours(const ColourList& colours, std::int64_t nowMs) {
+bool ReachesFurther(const TileReach& reach, const TileReach& than) {
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        if (reach[direction] > than[direction]) return true;
+    }
+    return false;
+}
+
+// A cell holds still while it shows the same colour and that colour reaches no further
+// than it has since: in a slow animation a moving tile keeps its colour at the sample
+// point for hundreds of milliseconds, but reaches further on one side at every pixel it
+// moves, while decoration passing over a tile only cuts its reach short for a while.
+void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
     const bool seenBefore =
         Bot.HeldSinceList.size() == colours.size() && Bot.ColourList.size() == colours.size();
-    if (!seenBefore) Bot.HeldSinceList.assign(colours.size(), nowMs);
+    if (!seenBefore) {
+        Bot.HeldSinceList.assign(colours.size(), nowMs);
+        Bot.HeldReachList = reaches;
+        return;
+    }
     for (std::size_t cell = 0; cell < colours.size(); ++cell) {
-        if (seenBefore && colours[cell] != Bot.ColourList[cell]) Bot.HeldSinceList[cell] = nowMs;
+        TileReach& held = Bot.HeldReachList[cell];
+        if (colours[cell] != Bot.ColourList[cell]) {
+            held = reaches[cell];
+        } else if (ReachesFurther(reaches[cell], held)) {
+            for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+                held[direction] = std::max(held[direction], reaches[cell][direction]);
+            }
+        } else {
+            continue;
+        }
+        Bot.HeldSinceList[cell] = nowMs;
     }
 }
 
@@ -172,20 +203,25 @@ void RestartRest() {
     Bot.ColourList.clear();
     Bot.ReachList.clear();
     Bot.HeldSinceList.clear();
+    Bot.HeldReachList.clear();
     Bot.KnownAtList.clear();
     Bot.PlayableList.clear();
     Bot.boardAtRest = false;
 }
 
 void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
-    NoteHeldColours(colours, nowMs);
+    NoteHeldCells(colours, reaches, nowMs);
     if (Bot.moveAwaitingAnswer && AnswersTheMove(colours)) Bot.moveAwaitingAnswer = false;
     Bot.ColourList = colours;
     Bot.ReachList = reaches;
     const bool line = HasLine(colours);
     // A picture that held still teaches its kinds before it is judged: their reach may
-    // have been learnt short while decoration lay over every tile of a kind.
-    if (!line && CellsNotHeldFor(LearnHoldMs, nowMs) <= UnheldCellsForLearning) {
+    // have been learnt short while decoration lay over every tile of a kind. One cell
+    // may change meanwhile (a pulsing hint recolours a tile as long as no move is made)
+    // if the rest has held for as long as a lone cell must: a tile dropping in slowly is
+    // the only change for a while too.
+    if (!line &&
+        (CellsNotHeldFor(LearnHoldMs, nowMs) == 0 || CellsNotHeldFor(LoneCellMs, nowMs) <= 1)) {
         LearnKinds(nowMs);
     }
     NoteKnownCells(nowMs);

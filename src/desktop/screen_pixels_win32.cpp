@@ -79,6 +79,10 @@ ColourValue ColourFromDibPixel(std::uint32_t pixel) {
     return ((pixel & 0x0000FFu) << 16) | (pixel & 0x00FF00u) | ((pixel >> 16) & 0x0000FFu);
 }
 
+// A capture that keeps meeting a new frame is taken as its last copy: the rest check
+// then sees a board in motion.
+constexpr int CopyAttempts = 3;
+
 // The copy of the screen is kept between captures: filling a freshly made DIB section
 // costs about three blits under Wine, while a blit into one already used costs one.
 // Every capture copies the same pieces, so one buffer serves them all.
@@ -92,22 +96,48 @@ class SnapshotBuffer {
             !Grow(plan.bufferWidth, plan.bufferHeight)) {
             return nullptr;
         }
-        for (const ScreenPiece& piece : plan.pieces) {
-            const WindowRect& from = piece.source;
-            // CAPTUREBLT takes layered windows in as well, as GetPixel on the screen sees
-            // them.
-            if (!BitBlt(memory_->Get(), piece.bufferX, piece.bufferY, from.right - from.left,
-                        from.bottom - from.top, screenDc, from.left, from.top,
-                        SRCCOPY | CAPTUREBLT)) {
-                return nullptr;
+        for (int attempt = 0; attempt < CopyAttempts; ++attempt) {
+            for (const ScreenPiece& piece : plan.pieces) {
+                if (!CopyPiece(screenDc, piece, piece.bufferY)) return nullptr;
             }
+            for (std::size_t row = 0; row < plan.rowPieces; ++row) {
+                const ScreenPiece& piece = plan.pieces[row];
+                if (!CopyPiece(screenDc, piece, plan.recheckY + static_cast<std::int32_t>(row))) {
+                    return nullptr;
+                }
+            }
+            GdiFlush();  // the blits may still be batched; the bits are read directly
+            if (RowsHeld(plan)) break;
         }
-        GdiFlush();  // the blits may still be batched; the caller reads the bits directly
         return dib_->Pixels();
     }
     std::size_t Stride() const { return static_cast<std::size_t>(width_); }
 
   private:
+    bool CopyPiece(HDC screenDc, const ScreenPiece& piece, std::int32_t bufferY) {
+        const WindowRect& from = piece.source;
+        // CAPTUREBLT takes layered windows in as well, as GetPixel on the screen sees them.
+        return BitBlt(memory_->Get(), piece.bufferX, bufferY, from.right - from.left,
+                      from.bottom - from.top, screenDc, from.left, from.top,
+                      SRCCOPY | CAPTUREBLT) != FALSE;
+    }
+
+    // The rows copied last show what they showed first: no frame came between.
+    bool RowsHeld(const ScreenReadPlan& plan) const {
+        const std::uint32_t* pixels = dib_->Pixels();
+        for (std::size_t row = 0; row < plan.rowPieces; ++row) {
+            const ScreenPiece& piece = plan.pieces[row];
+            const auto length = static_cast<std::size_t>(piece.source.right - piece.source.left);
+            const std::uint32_t* first =
+                pixels + static_cast<std::size_t>(piece.bufferY) * Stride();
+            const std::uint32_t* again =
+                pixels +
+                static_cast<std::size_t>(plan.recheckY + static_cast<std::int32_t>(row)) * Stride();
+            if (!std::equal(first, first + length, again)) return false;
+        }
+        return true;
+    }
+
     bool Fits(std::int32_t width, std::int32_t height) const {
         return selection_ && width <= width_ && height <= height_;
     }

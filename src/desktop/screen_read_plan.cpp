@@ -91,6 +91,9 @@ ScreenReadPlan PlanScreenRead(std::span<const std::int32_t> xs, std::span<const 
         plan.bufferWidth = std::max(plan.bufferWidth, box.right - box.left);
         plan.bufferHeight += box.bottom - box.top;
     }
+    plan.rowPieces = rows.size();
+    plan.recheckY = plan.bufferHeight;
+    plan.bufferHeight += static_cast<std::int32_t>(rows.size());
 
     const auto index = [&plan](std::int32_t bufferX, std::int32_t bufferY) {
         return static_cast<std::int64_t>(bufferY) * plan.bufferWidth + bufferX;

@@ -3,7 +3,9 @@
 // costs in proportion to the pixels copied (about 27 ns a pixel under Wine, 4.4 ms for
 // the 400 x 400 pixels around a board), while a capture needs only lines through its
 // sample points: rows and columns with many points are copied as one-pixel strips (16
-// strips of a board: 1.4 ms), and the rest as the rectangle around them.
+// strips of a board: 1.4 ms), and the rest as the rectangle around them. The strips
+// are copied one after another, so the rows are copied a second time at the end, to
+// tell a capture that mixed two frames.
 // Platform-neutral arithmetic only.
 
 #include <cstdint>
@@ -25,6 +27,11 @@ struct ScreenPiece {
 
 struct ScreenReadPlan {
     std::vector<ScreenPiece> pieces;
+    // The first rowPieces pieces are rows, copied once more after all the pieces into
+    // the buffer's rows from recheckY on: when a copy differs, the screen changed while
+    // the pieces were copied one after another.
+    std::size_t rowPieces = 0;
+    std::int32_t recheckY = 0;
     std::int32_t bufferWidth = 0;
     std::int32_t bufferHeight = 0;
     // For each point, its pixel's index in the buffer (row by row); -1 off the screen.

@@ -20,9 +20,12 @@ inline constexpr std::int64_t FirstRestMs = 90;
 inline std::int32_t CellX(int cell) { return geometry::CellX(PlayRect.left, cell); }
 inline std::int32_t CellY(int cell) { return geometry::CellY(PlayRect.top, cell); }
 
-// A board of 64 different colours: nothing to play.
+// A board of three colours along its diagonals: no line and nothing to play.
 inline void PaintBoardWithoutMove() {
-    for (int cell = 1; cell <= 64; ++cell) fake::SetPixel(CellX(cell), CellY(cell), 0x100 + cell);
+    for (int cell = 1; cell <= 64; ++cell) {
+        const int diagonal = (RowOf(cell) + ColumnOf(cell)) % 3;
+        fake::SetPixel(CellX(cell), CellY(cell), static_cast<ColourValue>(0x100 + diagonal));
+    }
 }
 
 // Cells 1 and 2 share a colour with cell 11, below the empty place 3: one move, 3 with 11.

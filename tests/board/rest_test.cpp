@@ -186,8 +186,49 @@ TEST_F(RestTest, DecorationFromTheStartDoesNotStopTheKindsBeingLearnt) {
     Look();
     fake::AdvanceClock(LearnHoldMs);
     EXPECT_TRUE(Look());
-    PaintSettledBoard();  // the glints have moved on: the reaches are longer than with them
-    EXPECT_TRUE(Look());
+    PaintSettledBoard();  // the glints have moved on: the tiles reach further than with them
+    Look();
+    fake::AdvanceClock(LearnHoldMs);
+    EXPECT_TRUE(Look()) << "learnt again once the board held still";
+}
+
+TEST_F(RestTest, BackgroundBetweenTwoTilesOfASlowSwapIsNoKind) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    // Halfway through a slow vertical swap of cells 5 and 13, frame after frame: the
+    // board's background shows at cell 5's sample point between the two tiles.
+    for (int step = 0; step < 20; ++step) {
+        PaintTile(5, 0x000000);
+        PaintTile(13, 0x000000);
+        PaintTile(5, KindAt(5), 0, 20 + step / 4);
+        PaintTile(13, KindAt(13), 0, -20 - step / 4);
+        ASSERT_FALSE(Look()) << step;
+    }
+    for (const TileKind& kind : Bot.KindList) EXPECT_NE(kind.colour, 0x000000u);
+}
+
+TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    // Two holes in a column, and the tile above them dropping in a pixel a frame.
+    PaintTile(10, 0x000000);
+    PaintTile(18, 0x000000);
+    for (int above = 40; above > 20; --above) {
+        PaintTile(2, KindAt(10), 0, -above);
+        ASSERT_FALSE(Look()) << above << " px above";
+    }
+    for (const TileKind& kind : Bot.KindList) EXPECT_NE(kind.colour, 0x000000u);
+}
+
+TEST_F(RestTest, TilesFallingAPixelAFrameNeverHoldStill) {
+    // Two tiles falling slowly keep their colours at their sample points for many
+    // frames; the hole above them shows the board's background all along.
+    PaintSettledBoard();
+    for (int above = 30; above > 0; --above) {
+        PaintTile(13, 0x000000);
+        PaintTile(21, KindAt(13), 0, -above);
+        PaintTile(29, KindAt(21), 0, -above);
+        ASSERT_FALSE(Look()) << above << " px above";
+        for (const TileKind& kind : Bot.KindList) ASSERT_NE(kind.colour, 0x000000u) << above;
+    }
 }
 
 TEST_F(RestTest, NewKindOfTileWaitsUntilItHasHeldStill) {

@@ -99,6 +99,12 @@ TEST(ScreenReadPlanTest, BoardIsCopiedAsOneStripPerRowAndColumnOfCells) {
     const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, Screen);
     EXPECT_EQ(plan.pieces.size(), 16u);
     EXPECT_LT(CopiedPixels(plan), 16 * 401 + 1);
+    // The rows are copied once more at the end, below everything else.
+    EXPECT_EQ(plan.rowPieces, 8u);
+    for (std::size_t row = 0; row < plan.rowPieces; ++row) {
+        EXPECT_EQ(plan.pieces[row].source.bottom - plan.pieces[row].source.top, 1);
+    }
+    EXPECT_EQ(plan.recheckY + 8, plan.bufferHeight);
     ExpectEveryPointReadsItsOwnPixel(points, plan);
 }
 

@@ -23,6 +23,7 @@ void ClearBotState() {
     Bot.ColourList.clear();
     Bot.ReachList.clear();
     Bot.HeldSinceList.clear();
+    Bot.HeldReachList.clear();
     Bot.KnownAtList.clear();
     Bot.KindList.clear();
     Bot.PlayableList.clear();
