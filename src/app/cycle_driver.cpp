@@ -26,8 +26,8 @@ void ClickReadyButtonIfShown() {
 }
 
 // The screen changes at most once a display frame (60 a second); looking more often
-// only finds the same picture again, at the cost of a thread, window queries and a copy
-// of the board each time.
+// only finds the same picture again, at the cost of window queries and a copy of the
+// board each time.
 constexpr std::int64_t ScreenFrameMs = 16;
 
 // A cycle that finds nothing to play looks again, a display frame later, for this long
