@@ -2,7 +2,6 @@
 // The one process-wide state record and its five operations: set-up, the reset before
 // each capture, release, and cell 1's sample point for the recorded rectangle.
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <limits>
