@@ -20,8 +20,10 @@ using TokenList = TextList;
 using XList = std::vector<std::int32_t>;
 using YList = std::vector<std::int32_t>;
 using ColourList = std::vector<ColourValue>;
-// Since when each cell has shown its colour, ms of the steady clock.
+// Since when each cell has held still, ms of the steady clock.
 using HeldSinceList = std::vector<std::int64_t>;
+// When each cell last showed a known kind of tile, ms of the steady clock.
+using KnownAtList = std::vector<std::int64_t>;
 // A kind of tile the game has shown at rest: its colour and how far that colour reaches.
 struct TileKind {
     ColourValue colour = 0;
@@ -66,7 +68,7 @@ struct BotState {
     ::ReachList ReachList;            // how far each of those colours reaches
     ::HeldSinceList HeldSinceList;    // since when each cell has held still (board/rest.cpp)
     ::ReachList HeldReachList;        // the longest reach of each cell since then
-    ::HeldSinceList KnownAtList;      // when each cell last showed a known kind
+    ::KnownAtList KnownAtList;        // when each cell last showed a known kind
     ::KindList KindList;              // the kinds of tile seen at rest since Start
     ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique
     bool boardAtRest = false;         // the verdict on the last capture

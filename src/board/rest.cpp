@@ -64,16 +64,23 @@ bool AnyTileOffItsCell() {
     return false;
 }
 
-bool HeldForLearning(std::size_t cell, std::int64_t nowMs) {
-    return nowMs - Bot.HeldSinceList[cell] >= LearnHoldMs;
+bool HeldFor(std::size_t cell, std::int64_t holdMs, std::int64_t nowMs) {
+    return nowMs - Bot.HeldSinceList[cell] >= holdMs;
 }
 
 int CellsNotHeldFor(std::int64_t holdMs, std::int64_t nowMs) {
     int count = 0;
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (nowMs - Bot.HeldSinceList[cell] < holdMs) ++count;
+        if (!HeldFor(cell, holdMs, nowMs)) ++count;
     }
     return count;
+}
+
+// Each of the reaches becomes the longer of itself and the other's.
+void Lengthen(TileReach& reach, const TileReach& other) {
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        reach[direction] = std::max(reach[direction], other[direction]);
+    }
 }
 
 // Every cell shows a known kind, or one cell alone has shown none for a while on a board
@@ -88,8 +95,7 @@ bool KindsKnownOrALoneCell(std::int64_t nowMs) {
     }
     if (unknown == 0) return true;
     if (unknown > 1 || nowMs - Bot.KnownAtList[lone] < LoneCellMs) return false;
-    const bool loneHeld = nowMs - Bot.HeldSinceList[lone] >= LoneCellMs;
-    return CellsNotHeldFor(LoneCellMs, nowMs) == (loneHeld ? 0 : 1);
+    return CellsNotHeldFor(LoneCellMs, nowMs) == (HeldFor(lone, LoneCellMs, nowMs) ? 0 : 1);
 }
 
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
@@ -98,21 +104,19 @@ bool KindsKnownOrALoneCell(std::int64_t nowMs) {
 // sample point for most of a second between the two tiles.
 void LearnKinds(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (!HeldForLearning(cell, nowMs)) continue;
+        if (!HeldFor(cell, LearnHoldMs, nowMs)) continue;
         const ColourValue colour = Bot.ColourList[cell];
         int heldCells = 0;
         for (std::size_t other = 0; other < Bot.ColourList.size(); ++other) {
-            if (Bot.ColourList[other] == colour && HeldForLearning(other, nowMs)) ++heldCells;
+            if (Bot.ColourList[other] == colour && HeldFor(other, LearnHoldMs, nowMs)) ++heldCells;
         }
         if (heldCells < MinCellsOfAKind) continue;
         const TileReach reach = ReachOfMostCells(colour);
         TileKind* kind = FindKind(colour);
         if (kind == nullptr) {
             Bot.KindList.push_back({colour, reach});
-            continue;
-        }
-        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-            kind->reach[direction] = std::max(kind->reach[direction], reach[direction]);
+        } else {
+            Lengthen(kind->reach, reach);
         }
     }
 }
@@ -141,9 +145,7 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
         if (colours[cell] != Bot.ColourList[cell]) {
             held = reaches[cell];
         } else if (ReachesFurther(reaches[cell], held)) {
-            for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-                held[direction] = std::max(held[direction], reaches[cell][direction]);
-            }
+            Lengthen(held, reaches[cell]);
         } else {
             continue;
         }
