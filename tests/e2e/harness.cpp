@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace e2e {
@@ -35,6 +36,54 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM parameter) {
     }
     query.found = window;
     return FALSE;
+}
+
+constexpr wchar_t OverlayClass[] = L"QuelmarE2eColourKeyedOverlay";
+
+LRESULT CALLBACK OverlayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        HBRUSH key = CreateSolidBrush(ColourKeyedOverlay::Key);
+        FillRect(dc, &paint.rcPaint, key);
+        DeleteObject(key);
+        const auto paintShown =
+            reinterpret_cast<ColourKeyedOverlay::Painter>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (paintShown != nullptr) paintShown(dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Makes and shows the overlay, hands its handle over once it has painted, and serves its
+// messages until it is destroyed.
+void RunOverlay(DWORD extraStyles, ColourKeyedOverlay::Painter paintShown,
+                std::promise<HWND>& shown) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = OverlayProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = OverlayClass;
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(
+        WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | extraStyles,
+        OverlayClass, L"", WS_POPUP, GetSystemMetrics(SM_XVIRTUALSCREEN),
+        GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+        GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (window != nullptr) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(paintShown));
+        SetLayeredWindowAttributes(window, ColourKeyedOverlay::Key, 0, LWA_COLORKEY);
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        UpdateWindow(window);
+    }
+    shown.set_value(window);
+    if (window == nullptr) return;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
 }
 
 }  // namespace
@@ -142,6 +191,16 @@ std::wstring WindowText(HWND window) {
     return std::wstring(text, static_cast<std::size_t>(length));
 }
 
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
 RECT OuterRect(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -177,6 +236,7 @@ ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout) {
     panel.autoReady = FindChild(panel.window, L"Button", L"自动准备");
     panel.start = FindChild(panel.window, L"Button", L"启动");
     panel.stop = FindChild(panel.window, L"Button", L"停止");
+    panel.statusLine = FindChild(panel.window, L"Static", nullptr);
     return panel;
 }
 
@@ -195,6 +255,29 @@ PopupWindow::PopupWindow(const wchar_t* className, WNDPROC procedure, int left, 
 PopupWindow::~PopupWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
     UnregisterClassW(className_.c_str(), GetModuleHandleW(nullptr));
+}
+
+ColourKeyedOverlay::ColourKeyedOverlay(DWORD extraStyles, Painter paintShown) {
+    std::promise<HWND> shown;
+    std::future<HWND> window = shown.get_future();
+    thread_ = std::thread(
+        [extraStyles, paintShown, &shown] { RunOverlay(extraStyles, paintShown, shown); });
+    window_ = window.get();
+}
+
+ColourKeyedOverlay::~ColourKeyedOverlay() {
+    // Closing destroys the window on its own thread, which then ends its message loop.
+    if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+    thread_.join();
+    UnregisterClassW(OverlayClass, GetModuleHandleW(nullptr));
+}
+
+bool InFrontOf(HWND front, HWND behind) {
+    for (HWND window = GetWindow(behind, GW_HWNDPREV); window != nullptr;
+         window = GetWindow(window, GW_HWNDPREV)) {
+        if (window == front) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> ReadLines(const std::wstring& path) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -58,6 +59,8 @@ HWND WaitForProgramWindow(const ChildProcess& program, const wchar_t* title,
 HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text);
 
 std::wstring WindowText(HWND window);
+// The text in UTF-8, for failure messages.
+std::string Utf8(const std::wstring& text);
 RECT OuterRect(HWND window);
 // The outer rectangle in real screen pixels, as a per-monitor DPI-aware program sees
 // it; the same as OuterRect at 100 % or for a window that is not stretched.
@@ -77,6 +80,7 @@ struct ControlPanel {
     HWND autoReady = nullptr;
     HWND start = nullptr;
     HWND stop = nullptr;
+    HWND statusLine = nullptr;  // the one static control, under the group box
 };
 ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout = 10s);
 
@@ -95,6 +99,32 @@ class PopupWindow {
     std::wstring className_;
     HWND window_ = nullptr;
 };
+
+// A layered window over the whole screen, in front of every other window, that shows
+// nothing: every pixel it paints is its colour key, except what paintShown (when given)
+// paints over the key. It runs on a thread of its own, which keeps it painted while the
+// test waits, and goes away with this object.
+class ColourKeyedOverlay {
+  public:
+    static constexpr COLORREF Key = RGB(255, 0, 255);
+    using Painter = void (*)(HDC dc);
+
+    // extraStyles are added to WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW |
+    // WS_EX_NOACTIVATE (WS_EX_TRANSPARENT, say, for one that lets clicks through).
+    explicit ColourKeyedOverlay(DWORD extraStyles, Painter paintShown = nullptr);
+    ~ColourKeyedOverlay();
+    ColourKeyedOverlay(const ColourKeyedOverlay&) = delete;
+    ColourKeyedOverlay& operator=(const ColourKeyedOverlay&) = delete;
+    // Null when the window could not be made.
+    HWND Get() const { return window_; }
+
+  private:
+    std::thread thread_;
+    HWND window_ = nullptr;
+};
+
+// Whether front lies before behind in the order of top-level windows.
+bool InFrontOf(HWND front, HWND behind);
 
 // Lines of a text file, empty when it does not exist.
 std::vector<std::string> ReadLines(const std::wstring& path);
