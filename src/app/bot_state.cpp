@@ -48,4 +48,6 @@ void ReleaseState() {
     ReleaseList(Bot.KindList);
     ReleaseList(Bot.PlayableList);
     ReleaseList(Bot.PlayedList);
+    ReleaseList(Bot.postedStatusText);
+    ReleaseList(Bot.shownStatusText);
 }

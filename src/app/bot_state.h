@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/cell_number.h"
+#include "app/status_line.h"
 #include "app/text_values.h"
 #include "board/tile_reach.h"
 #include "desktop/desktop.h"
@@ -33,6 +34,8 @@ using KindList = std::vector<TileKind>;
 
 // The last look's time before the first cycle of a Start.
 inline constexpr std::int64_t NoLookYet = std::numeric_limits<std::int64_t>::min();
+// The time of something that has not happened since Start.
+inline constexpr std::int64_t NotSinceStart = std::numeric_limits<std::int64_t>::min();
 
 // Cell 1's sample point lies this far from the game window's outer top-left corner.
 inline constexpr std::int32_t OriginOffsetX = 284;
@@ -78,6 +81,13 @@ struct BotState {
     std::int64_t lastLookMs = NoLookYet;  // when the last cycle began to look at the screen
     // Whether the last look found the board where Start measured it and on the screen.
     bool gameInView = false;
+    std::int64_t restSeenMs = 0;  // when the board was last at rest, or Start
+    // Since when every read of the screen has failed.
+    std::int64_t screenUnreadableSinceMs = NotSinceStart;
+    bool clicksRefused = false;  // the game rejected a click of this Start
+    // The status line as last posted to the panel, and when (app/status_line.h).
+    Text postedStatusText;
+    std::int64_t statusPostedMs = NotSinceStart;
 
     // Flags shared between the user-interface thread and the cycle's thread.
     // The auto-ready box's ticked state, kept by the user-interface thread so that a
@@ -87,6 +97,11 @@ struct BotState {
     std::atomic<bool> chainActive{false};
     // True while a cycle may use the capture and search fields.
     std::atomic<bool> cycleActive{false};
+    // What the helper is doing, and the moves played since Start, for the status line.
+    std::atomic<HelperStatus> status{HelperStatus::Idle};
+    std::atomic<std::int32_t> movesPlayed{0};
+    // The status line's text; kept by the user-interface thread.
+    Text shownStatusText;
 };
 
 extern BotState Bot;

@@ -1,5 +1,5 @@
-// The control window: a small fixed panel with the auto-ready box and the Start and
-// Stop buttons, and the program's start-up and message loop around it.
+// The control window: a small fixed panel with the auto-ready box, the Start and Stop
+// buttons and a status line, and the program's start-up and message loop around it.
 
 #include <windows.h>
 // The common controls header needs windows.h before it.
@@ -8,23 +8,33 @@
 #include <new>
 
 #include "app/bot_state.h"
+#include "app/control_window_win32.h"
 #include "app/run_control.h"
 #include "app/start_program.h"
 #include "desktop/desktop_win32.h"
 
 namespace {
 
-constexpr wchar_t ControlWindowClass[] = L"QuelmarControlWindow";
-constexpr wchar_t ControlWindowCaption[] = L"Quelmar";
 constexpr int ControlWindowWidth = 122;
-constexpr int ControlWindowHeight = 149;
+// Room for the status line under the group box.
+constexpr int ControlWindowHeight = 171;
 constexpr DWORD ControlWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int ProgramIconId = 1;
 
 // Posted to the window once it exists, so the start-up page opens from the loop.
 constexpr UINT WindowCreatedMessage = WM_APP + 1;
 
-enum ControlId : int { PanelGroupId = 100, AutoReadyBoxId, StartButtonId, StopButtonId };
+// The panel's tick, which brings Start back should the end of a chain go unheard.
+constexpr UINT_PTR PanelTickTimerId = 1;
+constexpr UINT PanelTickMs = 500;
+
+enum ControlId : int {
+    PanelGroupId = 100,
+    AutoReadyBoxId,
+    StartButtonId,
+    StopButtonId,
+    StatusLineId,
+};
 
 struct ControlLayout {
     ControlId id;
@@ -40,19 +50,37 @@ constexpr ControlLayout Controls[] = {
     {AutoReadyBoxId, L"BUTTON", L"自动准备", BS_AUTOCHECKBOX | WS_TABSTOP, 16, 24, 83, 16},
     {StartButtonId, L"BUTTON", L"启动", BS_PUSHBUTTON | WS_TABSTOP, 16, 48, 80, 24},
     {StopButtonId, L"BUTTON", L"停止", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 16, 80, 80, 24},
+    // Cut with an ellipsis rather than wrapped, should a font make a text too wide.
+    {StatusLineId, L"STATIC", L"空闲", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 2, 124, 113, 16},
 };
 
-void CreateControls(HWND window, HINSTANCE instance) {
+// Why the control window could not be made, kept for the message to the user.
+DWORD startupError = ERROR_SUCCESS;
+const wchar_t* failedPart = L"The control window could not be created.";
+
+// False, with the reason kept, when the system refused a control or the tick.
+bool CreateControls(HWND window, HINSTANCE instance) {
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
     for (const ControlLayout& control : Controls) {
         HWND child = CreateWindowExW(
             0, control.className, control.caption, WS_CHILD | WS_VISIBLE | control.style, control.x,
             control.y, control.width, control.height, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+        if (child == nullptr) {
+            startupError = GetLastError();
+            failedPart = L"A control of the control window could not be created.";
+            return false;
+        }
         SendMessageW(child, WM_SETFONT, font, FALSE);
     }
-    AttachControlWindow(window, GetDlgItem(window, StartButtonId),
-                        GetDlgItem(window, StopButtonId));
+    if (SetTimer(window, PanelTickTimerId, PanelTickMs, nullptr) == 0) {
+        startupError = GetLastError();
+        failedPart = L"The control window's timer could not be created.";
+        return false;
+    }
+    AttachControlWindow(window, GetDlgItem(window, StartButtonId), GetDlgItem(window, StopButtonId),
+                        GetDlgItem(window, StatusLineId));
+    return true;
 }
 
 void OnCommand(HWND window, int id, int notification) {
@@ -75,7 +103,10 @@ void OnCommand(HWND window, int id, int notification) {
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            CreateControls(window, reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance);
+            // -1 ends the creation: the window is destroyed and start-up says why.
+            if (!CreateControls(window, reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance)) {
+                return -1;
+            }
             PostMessageW(window, WindowCreatedMessage, 0, 0);
             return 0;
         case WindowCreatedMessage:
@@ -87,6 +118,12 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         case ChainEndedMessage:
             OnChainEnded();
             return 0;
+        case StatusChangedMessage:
+            OnStatusChanged();
+            return 0;
+        case WM_TIMER:
+            if (wParam == PanelTickTimerId) OnPanelTick();
+            return 0;
         case WM_GETMINMAXINFO: {
             // The panel is smaller than the least width some system fonts allow a
             // captioned window (seen under Chinese settings); keep its own size.
@@ -95,7 +132,8 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             return 0;
         }
         case WM_DESTROY:
-            OnWindowClosing();
+            // A window whose creation failed is destroyed before the panel ever worked.
+            if (startupError == ERROR_SUCCESS) OnWindowClosing();
             return 0;
         default:
             return DefWindowProcW(window, message, wParam, lParam);
@@ -107,9 +145,6 @@ void OnOutOfMemory() {
     MessageBoxW(nullptr, L"Out of memory.", ControlWindowCaption, MB_OK | MB_ICONERROR);
     ExitProcess(static_cast<UINT>(-1));
 }
-
-// Why the control window could not be made, kept for the message to the user.
-DWORD startupError = ERROR_SUCCESS;
 
 bool RegisterControlWindowClass(HINSTANCE instance) {
     HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(ProgramIconId));
@@ -146,7 +181,7 @@ bool CreateControlWindow() {
                                   ControlWindowStyle, left, top, ControlWindowWidth,
                                   ControlWindowHeight, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {
-        startupError = GetLastError();
+        if (startupError == ERROR_SUCCESS) startupError = GetLastError();
         return false;
     }
     ShowWindow(window, SW_SHOWNORMAL);  // answers whether it was shown before: nothing to check
@@ -159,7 +194,7 @@ void ShowStartupFailure() {
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, startupError, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
-    std::wstring text = L"The control window could not be created.";
+    std::wstring text = failedPart;
     if (length > 0) text += std::wstring(L"\n\n") + reason;
     text += L"\n(error " + std::to_wstring(startupError) + L")";
     LocalFree(reason);

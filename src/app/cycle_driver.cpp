@@ -1,6 +1,9 @@
 #include "app/cycle_driver.h"
 
+#include <optional>
+
 #include "app/bot_state.h"
+#include "app/status_line.h"
 #include "board/board_view.h"
 #include "board/capture.h"
 #include "board/rest.h"
@@ -46,7 +49,16 @@ void WaitForNextScreenFrame() {
     Bot.lastLookMs = SteadyMilliseconds();
 }
 
-void EndChain() {
+// A board that has not come to rest for this long is said to be waited for; shorter
+// waits are part of play (a move's animation).
+constexpr std::int64_t WaitingShownAfterMs = 1000;
+// Reads may fail for a moment (a secure desktop shown for a prompt); failing this long,
+// the screen cannot be read.
+constexpr std::int64_t ScreenUnreadableAfterMs = 1000;
+
+void EndChain(HelperStatus reason) {
+    Bot.running.store(0);
+    Bot.status.store(reason);
     Bot.chainActive.store(false);
     PostChainEnded();
 }
@@ -60,39 +72,87 @@ void ComeBackIntoView() {
     Bot.gameInView = true;
 }
 
-// Reads the board and plays a move only on a board at rest that is still in view after
-// the capture: a window may have covered it meanwhile. True when a move was played.
-bool PlayBoardAtRest() {
-    ResetCycle();
-    CaptureBoard();
-    ProcessPendingEvents();
-    if (!BoardAtRest()) return false;
-    if (LookAtGame() != GameView::InView) {
-        Bot.gameInView = false;
-        return false;
-    }
-    const bool played = FindMove();
-    if (played) NoteMovePlayed(SteadyMilliseconds());
-    ProcessPendingEvents();
-    return played;
-}
+enum class Look { Played, AtRest, NotAtRest, OutOfView, GameGone, ClicksRefused, Unreadable };
 
-enum class Look { Played, NothingToPlay, GameGone };
-
-// One look at the game: the ready button if it shows, then the board if it is in view.
-Look LookAndPlay() {
-    switch (LookAtGame()) {
+// What a look ends with when the game is not in view; none when it is.
+std::optional<Look> NotInView(GameView view) {
+    switch (view) {
         case GameView::Gone:
             return Look::GameGone;
         case GameView::OutOfView:
             Bot.gameInView = false;
-            return Look::NothingToPlay;
+            return Look::OutOfView;
         case GameView::InView:
-            if (!Bot.gameInView) ComeBackIntoView();
-            if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
-            return PlayBoardAtRest() ? Look::Played : Look::NothingToPlay;
+            break;
     }
-    return Look::NothingToPlay;
+    return std::nullopt;
+}
+
+// A capture that could not be read; the screen counts as unreadable once that has lasted.
+Look NothingRead() {
+    const std::int64_t now = SteadyMilliseconds();
+    if (Bot.screenUnreadableSinceMs == NotSinceStart) Bot.screenUnreadableSinceMs = now;
+    return now - Bot.screenUnreadableSinceMs >= ScreenUnreadableAfterMs ? Look::Unreadable
+                                                                        : Look::NotAtRest;
+}
+
+// Reads the board and plays a move only on a board at rest that is still in view after
+// the capture: a window may have covered it meanwhile.
+Look PlayBoardAtRest() {
+    ResetCycle();
+    const bool read = CaptureBoard();
+    ProcessPendingEvents();
+    if (!read) return NothingRead();
+    Bot.screenUnreadableSinceMs = NotSinceStart;
+    if (!BoardAtRest()) return Look::NotAtRest;
+    Bot.restSeenMs = SteadyMilliseconds();
+    if (const std::optional<Look> away = NotInView(ConfirmGameInView())) return *away;
+    const bool played = FindMove();
+    ProcessPendingEvents();
+    if (Bot.clicksRefused) return Look::ClicksRefused;
+    if (!played) return Look::AtRest;
+    NoteMovePlayed(SteadyMilliseconds());
+    Bot.movesPlayed.fetch_add(1);
+    return Look::Played;
+}
+
+// One look at the game: the ready button if it shows, then the board if it is in view.
+Look LookAndPlay() {
+    if (const std::optional<Look> away = NotInView(LookAtGame())) return *away;
+    if (!Bot.gameInView) ComeBackIntoView();
+    if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
+    if (Bot.clicksRefused) return Look::ClicksRefused;
+    return PlayBoardAtRest();
+}
+
+void ReportLook(Look look) {
+    switch (look) {
+        case Look::OutOfView:
+            ReportStatus(HelperStatus::GameOutOfView);
+            return;
+        case Look::NotAtRest:
+            ReportStatus(SteadyMilliseconds() - Bot.restSeenMs >= WaitingShownAfterMs
+                             ? HelperStatus::WaitingForRest
+                             : HelperStatus::Playing);
+            return;
+        default:
+            ReportStatus(HelperStatus::Playing);
+            return;
+    }
+}
+
+// The reason a look ends the chain for, if it does.
+std::optional<HelperStatus> ChainEndFor(Look look) {
+    switch (look) {
+        case Look::GameGone:
+            return HelperStatus::GameClosed;
+        case Look::ClicksRefused:
+            return HelperStatus::ClicksRefused;
+        case Look::Unreadable:
+            return HelperStatus::ScreenUnreadable;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -106,24 +166,22 @@ void RunCycle() {
         WaitForNextScreenFrame();
         if (Bot.running.load() == 0) {
             Bot.cycleActive.store(false);
-            EndChain();
+            EndChain(HelperStatus::Idle);
             return;
         }
         const Look look = LookAndPlay();
-        if (look == Look::GameGone) {
-            // Nothing is left to play: the panel goes back to idle.
-            Bot.running.store(0);
+        // Nothing is left to play, or nothing can be: the panel goes back to idle with
+        // the reason.
+        if (const std::optional<HelperStatus> reason = ChainEndFor(look)) {
             Bot.cycleActive.store(false);
-            EndChain();
+            EndChain(*reason);
             return;
         }
+        ReportLook(look);
         if (look == Look::Played || SteadyMilliseconds() >= watchUntil) break;
     }
     Bot.cycleActive.store(false);
 
-    if (!StartDetachedThread(RunCycle)) {
-        // Without a next thread the chain is over; the panel must not stay in Running.
-        Bot.running.store(0);
-        EndChain();
-    }
+    // Without a next thread the chain is over; the panel must not stay in Running.
+    if (!StartDetachedThread(RunCycle)) EndChain(HelperStatus::Idle);
 }

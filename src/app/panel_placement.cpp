@@ -42,7 +42,10 @@ WindowRect PlacePanelBesideGame(const WindowRect& panel, const WindowRect& game,
 }
 
 void KeepPanelBesideGame() {
+    // All three in the helper's units: the game's own may be real pixels at a display
+    // scale, when it declares DPI awareness.
     const WindowRect panel = ReadControlWindowRect();
-    const WindowRect placed = PlacePanelBesideGame(panel, Bot.WindowRect, ReadWorkArea());
+    const WindowRect game = ReadWindowRectInHelperUnits(Bot.gameWindow);
+    const WindowRect placed = PlacePanelBesideGame(panel, game, ReadWorkArea());
     if (placed != panel) MoveControlWindow(placed.left, placed.top);
 }

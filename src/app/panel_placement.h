@@ -11,5 +11,5 @@
 WindowRect PlacePanelBesideGame(const WindowRect& panel, const WindowRect& game,
                                 const WindowRect& screen);
 
-// Moves the control window by PlacePanelBesideGame, against Bot.WindowRect.
+// Moves the control window by PlacePanelBesideGame, beside the game where it stands.
 void KeepPanelBesideGame();

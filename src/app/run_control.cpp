@@ -6,6 +6,7 @@
 #include "app/bot_state.h"
 #include "app/cycle_driver.h"
 #include "app/panel_placement.h"
+#include "app/status_line.h"
 #include "board/rest.h"
 #include "desktop/desktop.h"
 
@@ -28,11 +29,13 @@ constexpr auto CloseWaitStep = std::chrono::milliseconds(1);
 // True while the first cycle of a Start runs nested inside OnStart on this thread.
 bool firstCycleRunning = false;
 
-// Each Start takes a fresh screen device context; the previous one is given back.
-void ReplaceScreenDc() {
+// Each Start takes a fresh screen device context; the previous one is given back. False
+// when the system gave none.
+bool ReplaceScreenDc() {
     DeviceContext previous = Bot.screenDc;
     Bot.screenDc = GetScreenDc();
     if (previous != nullptr) ReleaseScreenDc(previous);
+    return Bot.screenDc != nullptr;
 }
 
 // Waits until no cycle uses the state record; false when the limit passed first.
@@ -54,9 +57,16 @@ void OnStart() {
     // One chain at a time: a Start while a chain runs does nothing. Checked after the
     // events above, which may have run a Start of their own.
     if (Bot.chainActive.load()) return;
-    ReplaceScreenDc();
+    // Without a picture of the screen no board could ever be seen at rest.
+    if (!ReplaceScreenDc()) {
+        ShowStatusNow(HelperStatus::ScreenUnreadable);
+        return;
+    }
     Bot.gameWindow = FindWindowByTitle(GameWindowTitle);
-    if (Bot.gameWindow == nullptr) return;
+    if (Bot.gameWindow == nullptr) {
+        ShowStatusNow(HelperStatus::NoGameWindow);
+        return;
+    }
     if (IsWindowVisible(Bot.gameWindow)) RestoreWindow(Bot.gameWindow);
     RaiseWindow(Bot.gameWindow);
     Bot.running.store(1);
@@ -73,6 +83,11 @@ void OnStart() {
     BeginRestTracking();
     Bot.lastLookMs = NoLookYet;
     Bot.gameInView = true;
+    Bot.restSeenMs = SteadyMilliseconds();
+    Bot.screenUnreadableSinceMs = NotSinceStart;
+    Bot.clicksRefused = false;
+    Bot.movesPlayed.store(0);
+    ShowStatusNow(HelperStatus::Playing);
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();
     Bot.chainActive.store(true);
@@ -92,6 +107,19 @@ void OnChainEnded() {
     if (Bot.chainActive.load() || Bot.running.load() != 0) return;
     SetStartButtonEnabled(true);
     SetStopButtonEnabled(false);
+    ShowStatus();
+}
+
+void OnStatusChanged() { ShowStatus(); }
+
+void OnPanelTick() {
+    // The message that ends a chain may have been lost (a full queue): Start comes back
+    // all the same once the chain is over.
+    if (!Bot.chainActive.load() && Bot.running.load() == 0) {
+        OnChainEnded();
+        return;
+    }
+    ShowStatus();
 }
 
 void OnAutoReadyChanged(bool ticked) { Bot.autoReady.store(ticked, std::memory_order_relaxed); }

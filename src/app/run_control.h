@@ -10,5 +10,9 @@ void OnStop();
 void OnWindowClosing();
 // The auto-ready box was ticked or unticked.
 void OnAutoReadyChanged(bool ticked);
-// The chain of cycles has ended: Start may begin a new one.
+// The chain of cycles has ended: Start may begin a new one, and the status line says why.
 void OnChainEnded();
+// A cycle has reported a new status.
+void OnStatusChanged();
+// Called by the control window twice a second.
+void OnPanelTick();

@@ -9,6 +9,12 @@ constexpr int StartupFailedExitCode = 1;
 }  // namespace
 
 int StartProgram() {
+    // A second helper would play the same game: its clicks and the first one's would mix
+    // into invalid moves. A second start shows the first one's panel instead.
+    if (!ClaimSingleInstance()) {
+        ShowOtherInstance();
+        return 0;
+    }
     InitWindowing();
     InitState();
     RegisterExitCleanup(ReleaseState);

@@ -7,5 +7,11 @@ enum class GameView {
     Gone,       // the window no longer exists
 };
 
-// Looks at Bot.gameWindow against Bot.WindowRect and the board's area on the screen.
+// Looks at Bot.gameWindow against Bot.WindowRect and the windows in front of its board.
+// Layered windows in front are taken to show nothing here; the check before a move
+// looks at what they show.
 GameView LookAtGame();
+
+// The same, and where layered windows stand in front of the board, whether they leave
+// every point a capture reads as the game shows it. Made just before a move is played.
+GameView ConfirmGameInView();

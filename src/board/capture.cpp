@@ -32,19 +32,40 @@ WindowRect BoardArea() {
     return {left, top, left + BoardAreaSpan + 1, top + BoardAreaSpan + 1};
 }
 
-void CaptureBoard() {
+BoardReadPoints ReadPointsOfCells(std::span<const std::int32_t> cellXs,
+                                  std::span<const std::int32_t> cellYs) {
+    BoardReadPoints points{{cellXs.begin(), cellXs.end()}, {cellYs.begin(), cellYs.end()}};
+    for (std::size_t cell = 0; cell < cellXs.size(); ++cell) {
+        AddReachProbes(cellXs[cell], cellYs[cell], points.xs, points.ys);
+    }
+    return points;
+}
+
+BoardReadPoints MeasuredBoardReadPoints() {
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        xs.push_back(SampleOriginX() + cell % BoardSide * CellPitch);
+        ys.push_back(SampleOriginY() + cell / BoardSide * CellPitch);
+    }
+    return ReadPointsOfCells(xs, ys);
+}
+
+bool CaptureBoard() {
     WalkSamplePoints();
-    // The 64 sample points first, then each one's reach probes in cell order.
-    std::vector<std::int32_t> xs(Bot.XList.end() - CellCount, Bot.XList.end());
-    std::vector<std::int32_t> ys(Bot.YList.end() - CellCount, Bot.YList.end());
-    for (int cell = 0; cell < CellCount; ++cell) AddReachProbes(xs[cell], ys[cell], xs, ys);
+    const auto cellXs = std::span(Bot.XList).last(CellCount);
+    const auto cellYs = std::span(Bot.YList).last(CellCount);
+    const auto [xs, ys] = ReadPointsOfCells(cellXs, cellYs);
     // The display is asked for the lines through the sample points in one go instead
     // of point by point. They are copied within about a millisecond, while a frame
     // stays on the screen for 16 ms or more: a capture rarely mixes two frames, and a
     // mix of a move's last frame with the settled board still shows the tiles that
     // were off their cells.
     ColourList read(xs.size());
-    ReadScreenPixels(Bot.screenDc, xs, ys, read);
+    if (!ReadScreenPixels(Bot.screenDc, xs, ys, read)) {
+        RestartRest();  // nothing was seen: the board must show itself at rest again
+        return false;
+    }
     const ColourList colours(read.begin(), read.begin() + CellCount);
     ReachList reaches;
     const std::span<const ColourValue> probes(read.begin() + CellCount, read.end());
@@ -55,4 +76,5 @@ void CaptureBoard() {
     NoteBoardPicture(colours, reaches, SteadyMilliseconds());
     BuildGroups(Bot.PlayableList);
     ProcessPendingEvents();
+    return true;
 }

@@ -2,6 +2,9 @@
 // Reads the board: one screen pixel per cell, relative to the recorded game window, and
 // around each of them how far its colour reaches.
 
+#include <span>
+#include <vector>
+
 #include "app/bot_state.h"
 #include "board/tile_reach.h"
 
@@ -12,7 +15,18 @@ inline constexpr std::int32_t BoardAreaSpan = (BoardSide - 1) * CellPitch + 2 * 
 // as far as a capture reads: right and bottom excluded.
 WindowRect BoardArea();
 
+// The screen points a capture reads: the cells' sample points in cell order, then each
+// one's reach probes.
+struct BoardReadPoints {
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+};
+BoardReadPoints ReadPointsOfCells(std::span<const std::int32_t> cellXs,
+                                  std::span<const std::int32_t> cellYs);
+// The same for the board where Start measured it.
+BoardReadPoints MeasuredBoardReadPoints();
+
 // Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList, and has the rest
 // check judge the picture (board/rest.h); the groups are built from the colours as
-// the rest check lets them be played.
-void CaptureBoard();
+// the rest check lets them be played. False when the screen could not be read.
+bool CaptureBoard();

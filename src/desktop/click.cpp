@@ -43,14 +43,26 @@ std::intptr_t PackPoint(std::int32_t x, std::int32_t y) {
     return static_cast<std::intptr_t>(static_cast<std::uint32_t>(sum));
 }
 
+// Posts one message; false, with the refusal noted, when the game rejects it. A message
+// lost because the game has gone is not a refusal: the next look finds the game gone.
+bool PostToGame(std::uint32_t message, std::uintptr_t keyFlags, std::intptr_t point) {
+    if (PostWindowMessage(Bot.gameWindow, message, keyFlags, point) != PostOutcome::Refused) {
+        return true;
+    }
+    Bot.clicksRefused = true;
+    return false;
+}
+
 }  // namespace
 
 void ClickAt(std::int32_t x, std::int32_t y) {
+    // After a refusal every further message would be refused too.
+    if (Bot.clicksRefused) return;
     const std::intptr_t point = PackPoint(x, y);
-    PostWindowMessage(Bot.gameWindow, MouseMoveMessage, MoveKeyFlags, point);
+    if (!PostToGame(MouseMoveMessage, MoveKeyFlags, point)) return;
     SleepMilliseconds(DrawPause(MovePauseMin, MovePauseMax));
-    PostWindowMessage(Bot.gameWindow, LeftButtonDownMessage, DownKeyFlags, point);
+    if (!PostToGame(LeftButtonDownMessage, DownKeyFlags, point)) return;
     SleepMilliseconds(DrawPause(PressPauseMin, PressPauseMax));
-    PostWindowMessage(Bot.gameWindow, LeftButtonUpMessage, UpKeyFlags, point);
+    PostToGame(LeftButtonUpMessage, UpKeyFlags, point);
     ProcessPendingEvents();
 }

@@ -4,4 +4,6 @@
 #include <cstdint>
 
 // Posts move, press and release at (x, y) to Bot.gameWindow with short random pauses.
+// When the game refuses a message, the click ends there and Bot.clicksRefused is set;
+// from then on no click is posted.
 void ClickAt(std::int32_t x, std::int32_t y);

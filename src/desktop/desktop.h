@@ -28,7 +28,8 @@ struct WindowRect {
 
 // --- Desktop operations -----------------------------------------------------------
 
-// A device context of the whole screen, and its release.
+// A device context of the whole screen, and its release; null when the system gives
+// none (the screen cannot be read then).
 DeviceContext GetScreenDc();
 void ReleaseScreenDc(DeviceContext dc);
 
@@ -42,16 +43,26 @@ bool IsWindowMinimised(WindowHandle window);
 void RestoreWindow(WindowHandle window);  // from minimised or maximised
 void RaiseWindow(WindowHandle window);
 WindowRect ReadWindowRect(WindowHandle window);
+// The same rectangle in the helper's own units, those of the control window and the work
+// area; they differ from the window's own when it declares DPI awareness and the helper
+// does not.
+WindowRect ReadWindowRectInHelperUnits(WindowHandle window);
 // Places the window's outer rectangle, in the window's own units, and returns once the
 // window has repainted there.
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
-// Has the window repaint now; returns once it has, or after a bounded wait for a window
-// that does not answer.
+// Has the window repaint all of itself; returns once it has, or after a bounded wait for
+// a window that does not answer.
 void RepaintWindow(WindowHandle window);
-// True when no other shown top-level window stands in front of the window over the area
-// (screen pixels, right and bottom excluded): there the screen shows the window itself.
-bool IsAreaUncovered(WindowHandle window, const WindowRect& area);
+
+// What stands in front of a window over an area of it (the window's own units, right and
+// bottom excluded).
+enum class AreaCover {
+    None,     // nothing that shows: the screen shows the window itself there
+    Layered,  // only layered windows that may be clear there: what they show decides
+    Shown,    // a window that shows something there
+};
+AreaCover CoverOverArea(WindowHandle window, const WindowRect& area);
 
 // Learns how the screen shows the window: sample points are given in the window's own
 // units, which a display scale may stretch into more screen pixels. Every later pixel
@@ -65,21 +76,37 @@ ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y);
 // copied from the screen within the call: rows and columns with many points as strips
 // one after another (within about a millisecond), the rest as one rectangle. The three
 // spans have the same length.
-void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
+// False when the screen could not be read at all; the colours are then OffScreenColour.
+bool ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours);
 
-// Queues a message for the window's thread and returns at once; lost silently when the
-// window has gone.
-void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                       std::intptr_t lParam);
+// True when layered windows change none of the points: each reads the same with them as
+// what the windows beneath them show. The two pictures are taken back to back.
+bool LayeredWindowsLeaveUnchanged(DeviceContext dc, std::span<const std::int32_t> xs,
+                                  std::span<const std::int32_t> ys);
+
+enum class PostOutcome {
+    Queued,
+    Refused,  // the window's process runs with higher rights and rejects ours
+    Lost,     // the window has gone, or its queue is full
+};
+// Queues a message for the window's thread and returns at once.
+PostOutcome PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam);
 
 // --- Control window and events --------------------------------------------------------
+
+// Claims the right to run for this user's session; false when another copy of the
+// helper holds it.
+bool ClaimSingleInstance();
+// Brings the other copy's control window to the front, once it shows.
+void ShowOtherInstance();
 
 // Prepares the windowing system, and the handling of a failed allocation: the platform's
 // message, then the end of the process with exit code -1.
 void InitWindowing();
-// Creates and shows the control window; false when the system refused, the reason kept
-// for ShowStartupFailure.
+// Creates and shows the control window with all its controls; false when the system
+// refused any of them, the reason kept for ShowStartupFailure.
 bool CreateControlWindow();
 // Tells the user that the program could not start, and why, in the system's words.
 void ShowStartupFailure();
@@ -99,9 +126,15 @@ WindowRect ReadWorkArea();
 void SetStartButtonEnabled(bool enabled);
 void SetStopButtonEnabled(bool enabled);
 
-// Tells the control window, from any thread, that the chain of cycles has ended; the
-// control window answers on its own thread with OnChainEnded.
+// The status line under the buttons; UTF-8.
+void SetStatusText(const char* utf8Text);
+
+// Tell the control window, from any thread and without waiting, that the chain of cycles
+// has ended, or that the status has changed; it answers on its own thread with
+// OnChainEnded or OnStatusChanged. The control window also calls OnPanelTick twice a
+// second, in case a message was lost.
 void PostChainEnded();
+void PostStatusChanged();
 
 // Asks the shell to open a web address in the default browser; the result is ignored.
 void OpenWebAddress(const char* address);

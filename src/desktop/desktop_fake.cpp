@@ -21,13 +21,23 @@ struct FakeDesktop {
     std::int32_t screenWidth = DefaultScreenWidth;
     std::int32_t screenHeight = DefaultScreenHeight;
     std::map<std::pair<std::int32_t, std::int32_t>, ColourValue> pixels;
+    // What each layered window shows, by handle: the pixels that are not clear.
+    std::map<WindowHandle, std::map<std::pair<std::int32_t, std::int32_t>, ColourValue>>
+        layeredPixels;
+    bool screenDcFails = false;
+    bool screenReadsFail = false;
+    bool postsRefused = false;
+    int statusChangedPosts = 0;
+    std::string statusText;
+    bool otherInstance = false;
+    int otherInstanceShown = 0;
     int pixelReads = 0;
     std::vector<fake::PostedMessage> posted;
     std::vector<int> sleeps;
     std::int64_t clockMs = 0;
     int frontZOrder = 0;
     // Centred on the screen, as the real one is created.
-    WindowRect controlWindowRect{451, 309, 573, 458};
+    WindowRect controlWindowRect{451, 298, 573, 469};
     bool controlWindowFails = false;
     bool controlWindowShown = false;
     int startupFailuresShown = 0;
@@ -69,13 +79,35 @@ bool SameTitleIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
-ColourValue PixelAt(std::int32_t x, std::int32_t y) {
-    ++desktop.pixelReads;
+bool Shown(const fake::Window& window) {
+    return !window.closed && window.visible && !window.minimised;
+}
+
+// What the screen shows beneath the layered windows: the painted pixels.
+ColourValue PixelBeneathLayered(std::int32_t x, std::int32_t y) {
     if (x < 0 || y < 0 || x >= desktop.screenWidth || y >= desktop.screenHeight) {
         return OffScreenColour;
     }
     const auto it = desktop.pixels.find({x, y});
     return it == desktop.pixels.end() ? DefaultScreenColour : it->second;
+}
+
+// What the screen shows: the frontmost layered window's pixel there, if one shows one.
+ColourValue PixelAt(std::int32_t x, std::int32_t y) {
+    ++desktop.pixelReads;
+    const ColourValue beneath = PixelBeneathLayered(x, y);
+    if (beneath == OffScreenColour) return beneath;
+    const fake::Window* front = nullptr;
+    ColourValue shown = beneath;
+    for (const auto& [handle, pixels] : desktop.layeredPixels) {
+        const fake::Window& window = desktop.windows[reinterpret_cast<std::uintptr_t>(handle) - 1];
+        if (!Shown(window) || window.layering == fake::Layering::ClearByAlpha) continue;
+        const auto it = pixels.find({x, y});
+        if (it == pixels.end() || (front != nullptr && front->zOrder > window.zOrder)) continue;
+        front = &window;
+        shown = it->second;
+    }
+    return shown;
 }
 
 }  // namespace
@@ -84,6 +116,7 @@ ColourValue PixelAt(std::int32_t x, std::int32_t y) {
 
 DeviceContext GetScreenDc() {
     Lock lock(desktopMutex);
+    if (desktop.screenDcFails) return nullptr;
     ++desktop.dcsAcquired;
     return reinterpret_cast<DeviceContext>(desktop.nextDc++);
 }
@@ -143,6 +176,15 @@ WindowRect ReadWindowRect(WindowHandle handle) {
     return window != nullptr ? window->rect : WindowRect{};
 }
 
+WindowRect ReadWindowRectInHelperUnits(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    const fake::Window* window = Find(handle);
+    if (window == nullptr) return {};
+    const auto units = [window](std::int32_t value) { return value * 100 / window->unitsPercent; };
+    const WindowRect& r = window->rect;
+    return {units(r.left), units(r.top), units(r.right), units(r.bottom)};
+}
+
 void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
     Lock lock(desktopMutex);
@@ -157,18 +199,28 @@ void RepaintWindow(WindowHandle handle) {
     if (fake::Window* window = Find(handle)) ++window->repainted;
 }
 
-bool IsAreaUncovered(WindowHandle handle, const WindowRect& area) {
+AreaCover CoverOverArea(WindowHandle handle, const WindowRect& area) {
     Lock lock(desktopMutex);
     const fake::Window* window = Find(handle);
-    if (window == nullptr) return true;
+    if (window == nullptr) return AreaCover::None;
+    AreaCover cover = AreaCover::None;
     for (const fake::Window& other : desktop.windows) {
         const WindowRect& r = other.rect;
-        const bool shown = !other.closed && other.visible && !other.minimised;
         const bool overlaps = r.left < area.right && area.left < r.right && r.top < area.bottom &&
                               area.top < r.bottom;
-        if (shown && other.zOrder > window->zOrder && overlaps) return false;
+        if (!Shown(other) || other.zOrder <= window->zOrder || !overlaps) continue;
+        switch (other.layering) {
+            case fake::Layering::None:
+                return AreaCover::Shown;
+            case fake::Layering::ClearByAlpha:
+                break;
+            case fake::Layering::ColourKey:
+            case fake::Layering::PerPixelAlpha:
+                cover = AreaCover::Layered;
+                break;
+        }
     }
-    return true;
+    return cover;
 }
 
 // The fake screen is never scaled: a window's units are screen pixels.
@@ -179,16 +231,33 @@ ColourValue ReadScreenPixel(DeviceContext, std::int32_t x, std::int32_t y) {
     return PixelAt(x, y);
 }
 
-void ReadScreenPixels(DeviceContext, std::span<const std::int32_t> xs,
+bool ReadScreenPixels(DeviceContext, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
     Lock lock(desktopMutex);
+    if (desktop.screenReadsFail) {
+        std::fill(colours.begin(), colours.end(), OffScreenColour);
+        return false;
+    }
     for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PixelAt(xs[i], ys[i]);
+    return true;
 }
 
-void PostWindowMessage(WindowHandle handle, std::uint32_t message, std::uintptr_t wParam,
-                       std::intptr_t lParam) {
+bool LayeredWindowsLeaveUnchanged(DeviceContext, std::span<const std::int32_t> xs,
+                                  std::span<const std::int32_t> ys) {
     Lock lock(desktopMutex);
-    if (Find(handle) != nullptr) desktop.posted.push_back({handle, message, wParam, lParam});
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (PixelAt(xs[i], ys[i]) != PixelBeneathLayered(xs[i], ys[i])) return false;
+    }
+    return true;
+}
+
+PostOutcome PostWindowMessage(WindowHandle handle, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam) {
+    Lock lock(desktopMutex);
+    if (Find(handle) == nullptr) return PostOutcome::Lost;
+    if (desktop.postsRefused) return PostOutcome::Refused;
+    desktop.posted.push_back({handle, message, wParam, lParam});
+    return PostOutcome::Queued;
 }
 
 void ProcessPendingEvents() {
@@ -215,6 +284,16 @@ void MoveControlWindow(std::int32_t left, std::int32_t top) {
 WindowRect ReadWorkArea() {
     Lock lock(desktopMutex);
     return {0, 0, desktop.screenWidth, desktop.screenHeight};
+}
+
+bool ClaimSingleInstance() {
+    Lock lock(desktopMutex);
+    return !desktop.otherInstance;
+}
+
+void ShowOtherInstance() {
+    Lock lock(desktopMutex);
+    ++desktop.otherInstanceShown;
 }
 
 void InitWindowing() {}
@@ -245,9 +324,19 @@ void SetStopButtonEnabled(bool enabled) {
     desktop.stopEnabled = enabled;
 }
 
+void SetStatusText(const char* utf8Text) {
+    Lock lock(desktopMutex);
+    desktop.statusText = utf8Text;
+}
+
 void PostChainEnded() {
     Lock lock(desktopMutex);
     ++desktop.chainEndedPosts;
+}
+
+void PostStatusChanged() {
+    Lock lock(desktopMutex);
+    ++desktop.statusChangedPosts;
 }
 
 void OpenWebAddress(const char* address) {
@@ -348,6 +437,27 @@ void SetMinimised(WindowHandle handle, bool minimised) {
     if (Window* window = Find(handle)) window->minimised = minimised;
 }
 
+void SetWindowUnits(WindowHandle handle, int percent) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->unitsPercent = percent;
+}
+
+WindowHandle AddLayeredWindow(const std::string& title, WindowRect rect, Layering layering,
+                              bool clickThrough) {
+    const WindowHandle handle = AddWindow(title, rect);
+    Lock lock(desktopMutex);
+    Window& window = *Find(handle);
+    window.layering = layering;
+    window.clickThrough = clickThrough;
+    desktop.layeredPixels[handle];
+    return handle;
+}
+
+void PaintOnLayeredWindow(WindowHandle handle, std::int32_t x, std::int32_t y, ColourValue colour) {
+    Lock lock(desktopMutex);
+    desktop.layeredPixels[handle][{x, y}] = colour;
+}
+
 void SetScreenSize(std::int32_t width, std::int32_t height) {
     Lock lock(desktopMutex);
     desktop.screenWidth = width;
@@ -372,6 +482,11 @@ void AdvanceClock(std::int64_t milliseconds) {
 std::vector<PostedMessage> PostedMessages() {
     Lock lock(desktopMutex);
     return desktop.posted;
+}
+
+void RefusePosts() {
+    Lock lock(desktopMutex);
+    desktop.postsRefused = true;
 }
 
 std::vector<int> Sleeps() {
@@ -424,6 +539,26 @@ int ChainEndedPosts() {
     return desktop.chainEndedPosts;
 }
 
+int StatusChangedPosts() {
+    Lock lock(desktopMutex);
+    return desktop.statusChangedPosts;
+}
+
+std::string StatusText() {
+    Lock lock(desktopMutex);
+    return desktop.statusText;
+}
+
+void RunOtherInstance() {
+    Lock lock(desktopMutex);
+    desktop.otherInstance = true;
+}
+
+int OtherInstanceShown() {
+    Lock lock(desktopMutex);
+    return desktop.otherInstanceShown;
+}
+
 void SetPendingEventsHook(std::function<void()> hook) {
     Lock lock(desktopMutex);
     desktop.pendingEventsHook = std::move(hook);
@@ -469,6 +604,16 @@ void WaitForThreads() {
 std::vector<std::string> OpenedAddresses() {
     Lock lock(desktopMutex);
     return desktop.openedAddresses;
+}
+
+void FailScreenDc() {
+    Lock lock(desktopMutex);
+    desktop.screenDcFails = true;
+}
+
+void FailScreenReads(bool failing) {
+    Lock lock(desktopMutex);
+    desktop.screenReadsFail = failing;
 }
 
 int ScreenDcsAcquired() {

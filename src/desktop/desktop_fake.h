@@ -12,6 +12,14 @@
 
 namespace fake {
 
+// How a window lets what lies behind it show through.
+enum class Layering {
+    None,           // an ordinary window: it shows over everything behind it
+    ClearByAlpha,   // layered with a constant alpha of 0: it shows nothing at all
+    ColourKey,      // layered with a colour key: it shows its pixels not of the key
+    PerPixelAlpha,  // layered with per-pixel alpha: it shows its pixels not fully clear
+};
+
 struct Window {
     std::string title;
     WindowRect rect;
@@ -23,6 +31,11 @@ struct Window {
     int moved = 0;      // times moved
     int repainted = 0;  // times asked to repaint, moves not counted
     int zOrder = 0;     // the highest is in front
+    Layering layering = Layering::None;
+    bool clickThrough = false;
+    // The window's units beside the helper's, in percent: 150 for a window that declares
+    // DPI awareness on a screen at 150 %.
+    int unitsPercent = 100;
 };
 
 struct PostedMessage {
@@ -46,12 +59,21 @@ void CloseWindow(WindowHandle window);
 // What the user may do to a window while the helper plays.
 void SetWindowRect(WindowHandle window, WindowRect rect);
 void SetMinimised(WindowHandle window, bool minimised);
+void SetWindowUnits(WindowHandle window, int percent);
+
+// A layered window in front of all others, showing nothing until pixels are painted on it.
+WindowHandle AddLayeredWindow(const std::string& title, WindowRect rect, Layering layering,
+                              bool clickThrough = false);
+// A pixel a layered window shows over what lies behind it: the screen shows it instead.
+void PaintOnLayeredWindow(WindowHandle window, std::int32_t x, std::int32_t y, ColourValue colour);
 
 void SetScreenSize(std::int32_t width, std::int32_t height);
 void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour);
 int PixelReads();  // single reads and points read in batches, together
 
 std::vector<PostedMessage> PostedMessages();
+// Every later post is refused, as a game with higher rights refuses them.
+void RefusePosts();
 std::vector<int> Sleeps();  // milliseconds, in call order; the fake never really sleeps
 
 // The fake steady clock: it moves only by sleeps and by this call.
@@ -61,7 +83,8 @@ void AdvanceClock(std::int64_t milliseconds);
 WindowRect ControlWindowRect();
 void SetControlWindowRect(WindowRect rect);
 
-// The system refuses to create the control window; start-up must say so.
+// The system refuses to create the control window or one of its controls; start-up must
+// say so.
 void FailControlWindow();
 bool ControlWindowShown();
 int StartupFailuresShown();
@@ -70,8 +93,15 @@ int MessageLoopsRun();
 bool StartButtonEnabled();
 bool StopButtonEnabled();
 
-// How often the end of a chain was reported to the control window.
+// How often the end of a chain, and a change of status, were posted to the control
+// window, and what its status line says.
 int ChainEndedPosts();
+int StatusChangedPosts();
+std::string StatusText();
+
+// Another copy of the helper runs: this one cannot claim the session.
+void RunOtherInstance();
+int OtherInstanceShown();
 
 // Called from every ProcessPendingEvents, like the events a user would cause.
 void SetPendingEventsHook(std::function<void()> hook);
@@ -87,6 +117,9 @@ void WaitForThreads();
 
 std::vector<std::string> OpenedAddresses();
 
+// The system gives no screen device context from now on; or every read fails.
+void FailScreenDc();
+void FailScreenReads(bool failing);
 int ScreenDcsAcquired();
 int ScreenDcsReleased();
 

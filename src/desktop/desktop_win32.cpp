@@ -12,19 +12,22 @@
 
 namespace {
 
-// How long a move waits for the moved window to repaint.
-constexpr UINT RepaintWaitMs = 500;
+// How long a move, or a look at a board back in view, waits for the game to repaint.
+constexpr ULONGLONG RepaintWaitMs = 500;
+constexpr DWORD RepaintPollMs = 2;
 
 HWND controlWindow = nullptr;
 // The thread that owns the control window, the only one with messages to dispatch.
 std::atomic<DWORD> windowThread{0};
 HWND startButton = nullptr;
 HWND stopButton = nullptr;
+HWND statusLine = nullptr;
 void (*exitCleanup)() = nullptr;
 std::atomic_flag endStarted = ATOMIC_FLAG_INIT;
 
 // More windows than any desktop holds in front of another.
 constexpr int MaxWindowsInFront = 4096;
+constexpr BYTE MaxAlpha = 255;
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 HDC ToHdc(DeviceContext dc) { return reinterpret_cast<HDC>(dc); }
@@ -38,6 +41,26 @@ bool ShownOnScreen(HWND window) {
     return FAILED(result) || cloaked == FALSE;
 }
 
+// How a window in front shows over what lies behind it, as far as its attributes tell.
+AreaCover CoverOfWindow(HWND window) {
+    if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return AreaCover::Shown;
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    // Fails for a window drawn by UpdateLayeredWindow, with an alpha per pixel, and for
+    // one not drawn yet: only its pixels can tell.
+    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags)) return AreaCover::Layered;
+    const bool constantAlpha = (flags & LWA_ALPHA) != 0;
+    // Wholly transparent, whatever it paints.
+    if (constantAlpha && alpha == 0) return AreaCover::None;
+    // Neither see-through nor keyed: as opaque as an ordinary window.
+    if ((flags & LWA_COLORKEY) == 0 && (!constantAlpha || alpha == MaxAlpha)) {
+        return AreaCover::Shown;
+    }
+    // Keyed or partly transparent: clear where its pixels are the key, or not at all.
+    return AreaCover::Layered;
+}
+
 DWORD WINAPI RunDetached(LPVOID parameter) {
     reinterpret_cast<void (*)()>(parameter)();
     return 0;
@@ -45,11 +68,12 @@ DWORD WINAPI RunDetached(LPVOID parameter) {
 
 }  // namespace
 
-void AttachControlWindow(HWND window, HWND start, HWND stop) {
+void AttachControlWindow(HWND window, HWND start, HWND stop, HWND status) {
     controlWindow = window;
     windowThread.store(GetCurrentThreadId());
     startButton = start;
     stopButton = stop;
+    statusLine = status;
 }
 
 void DispatchWindowMessage(MSG& message) {
@@ -89,6 +113,13 @@ WindowRect ReadWindowRect(WindowHandle window) {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+// The helper declares no DPI awareness, and its thread keeps none of its own here.
+WindowRect ReadWindowRectInHelperUnits(WindowHandle window) {
+    RECT rect{};
+    GetWindowRect(ToHwnd(window), &rect);  // a window gone reads as empty
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
     {
@@ -101,36 +132,50 @@ void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std:
 }
 
 void RepaintWindow(WindowHandle window) {
-    // The game paints on its own thread; have it paint now, as UpdateWindow would, so
-    // that the next board read sees the window's own picture. The wait is bounded, so a
-    // hung game cannot hang the caller; a game that did not answer in time is simply
-    // read as it stands.
-    SendMessageTimeoutW(ToHwnd(window), WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, RepaintWaitMs, nullptr);
+    // Windows paints only what is invalid: the whole window is invalidated, frame and
+    // children too, and the game paints it on its own thread when it next is idle. The
+    // wait for that, until nothing is left invalid, is bounded: a hung game, or one that
+    // never validates what it paints, is simply read as it stands.
+    const HWND game = ToHwnd(window);
+    if (!RedrawWindow(game, nullptr, nullptr,
+                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN)) {
+        return;  // the window has gone: nothing to wait for
+    }
+    const ULONGLONG giveUpAt = GetTickCount64() + RepaintWaitMs;
+    while (GetUpdateRect(game, nullptr, FALSE) && GetTickCount64() < giveUpAt) {
+        Sleep(RepaintPollMs);
+    }
 }
 
-bool IsAreaUncovered(WindowHandle window, const WindowRect& area) {
+AreaCover CoverOverArea(WindowHandle window, const WindowRect& area) {
     // Walks the windows in front of this one rather than hit-testing points: WindowFromPoint
     // sends the game WM_NCHITTEST, measured to block a look for 40 ms while the game
     // paints a move. The walk is bounded in case the order changes under it. The
     // rectangles are taken in the window's own units, those of the area.
     const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
     const RECT wanted{area.left, area.top, area.right, area.bottom};
+    AreaCover cover = AreaCover::None;
     HWND above = GetWindow(ToHwnd(window), GW_HWNDPREV);
     for (int seen = 0; above != nullptr && seen < MaxWindowsInFront; ++seen) {
         RECT rect{};
         RECT overlap{};
         if (ShownOnScreen(above) && GetWindowRect(above, &rect) &&
             IntersectRect(&overlap, &rect, &wanted)) {
-            return false;
+            const AreaCover shows = CoverOfWindow(above);
+            if (shows == AreaCover::Shown) return shows;
+            if (shows == AreaCover::Layered) cover = shows;
         }
         above = GetWindow(above, GW_HWNDPREV);
     }
-    return true;
+    return cover;
 }
 
-void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                       std::intptr_t lParam) {
-    PostMessageA(ToHwnd(window), message, wParam, lParam);
+PostOutcome PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam) {
+    if (PostMessageA(ToHwnd(window), message, wParam, lParam)) return PostOutcome::Queued;
+    // A process of higher integrity, such as a game run as administrator, rejects the
+    // messages of ours (user interface privilege isolation) with access denied.
+    return GetLastError() == ERROR_ACCESS_DENIED ? PostOutcome::Refused : PostOutcome::Lost;
 }
 
 void ProcessPendingEvents() {
@@ -171,6 +216,16 @@ WindowRect ReadWorkArea() {
 void SetStartButtonEnabled(bool enabled) { EnableWindow(startButton, enabled ? TRUE : FALSE); }
 
 void SetStopButtonEnabled(bool enabled) { EnableWindow(stopButton, enabled ? TRUE : FALSE); }
+
+void SetStatusText(const char* utf8Text) {
+    // A failure leaves the previous text; the next change tries again.
+    SetWindowTextW(statusLine, WideFromUtf8(utf8Text).c_str());
+}
+
+void PostStatusChanged() {
+    // Never waits; a lost message is made good by the panel's twice-a-second tick.
+    PostMessageW(controlWindow, StatusChangedMessage, 0, 0);
+}
 
 void PostChainEnded() { PostMessageW(controlWindow, ChainEndedMessage, 0, 0); }
 

@@ -98,11 +98,12 @@ class SnapshotBuffer {
         }
         for (int attempt = 0; attempt < CopyAttempts; ++attempt) {
             for (const ScreenPiece& piece : plan.pieces) {
-                if (!CopyPiece(screenDc, piece, piece.bufferY)) return nullptr;
+                if (!CopyPiece(screenDc, piece, piece.bufferY, WithLayered)) return nullptr;
             }
             for (std::size_t row = 0; row < plan.rowPieces; ++row) {
                 const ScreenPiece& piece = plan.pieces[row];
-                if (!CopyPiece(screenDc, piece, plan.recheckY + static_cast<std::int32_t>(row))) {
+                if (!CopyPiece(screenDc, piece, plan.recheckY + static_cast<std::int32_t>(row),
+                               WithLayered)) {
                     return nullptr;
                 }
             }
@@ -111,15 +112,37 @@ class SnapshotBuffer {
         }
         return dib_->Pixels();
     }
+
+    // Copies each planned piece twice, back to back: once as the screen shows it and once
+    // without layered windows, the second copy plan.bufferHeight rows further down. Null
+    // when GDI could not.
+    const std::uint32_t* CopyWithAndWithoutLayered(HDC screenDc, const ScreenReadPlan& plan) {
+        if (!Fits(plan.bufferWidth, 2 * plan.bufferHeight) &&
+            !Grow(plan.bufferWidth, 2 * plan.bufferHeight)) {
+            return nullptr;
+        }
+        for (const ScreenPiece& piece : plan.pieces) {
+            if (!CopyPiece(screenDc, piece, piece.bufferY, WithLayered) ||
+                !CopyPiece(screenDc, piece, piece.bufferY + plan.bufferHeight, WithoutLayered)) {
+                return nullptr;
+            }
+        }
+        GdiFlush();
+        return dib_->Pixels();
+    }
+
     std::size_t Stride() const { return static_cast<std::size_t>(width_); }
 
   private:
-    bool CopyPiece(HDC screenDc, const ScreenPiece& piece, std::int32_t bufferY) {
+    // CAPTUREBLT takes layered windows in, as the screen shows them; without it a copy of
+    // the screen holds only the windows beneath them (BitBlt's documented behaviour).
+    static constexpr DWORD WithLayered = SRCCOPY | CAPTUREBLT;
+    static constexpr DWORD WithoutLayered = SRCCOPY;
+
+    bool CopyPiece(HDC screenDc, const ScreenPiece& piece, std::int32_t bufferY, DWORD operation) {
         const WindowRect& from = piece.source;
-        // CAPTUREBLT takes layered windows in as well, as GetPixel on the screen sees them.
         return BitBlt(memory_->Get(), piece.bufferX, bufferY, from.right - from.left,
-                      from.bottom - from.top, screenDc, from.left, from.top,
-                      SRCCOPY | CAPTUREBLT) != FALSE;
+                      from.bottom - from.top, screenDc, from.left, from.top, operation) != FALSE;
     }
 
     // The rows copied last show what they showed first: no frame came between.
@@ -223,17 +246,65 @@ const ScreenReadPlan& PlanFor(std::span<const std::int32_t> xs, std::span<const 
     return kept.plan;
 }
 
+// Reads point by point; false when not one point on the screen could be read.
+bool ReadPointByPoint(HDC dc, std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
+                      const ScreenReadPlan& plan, std::span<ColourValue> colours) {
+    bool anyRead = false;
+    bool anyOnScreen = false;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = GetPixel(dc, xs[i], ys[i]);
+        if (plan.pointIndex[i] < 0) continue;
+        anyOnScreen = true;
+        anyRead = anyRead || colours[i] != CLR_INVALID;
+    }
+    return anyRead || !anyOnScreen;
+}
+
 // Reads at real screen pixels, after the points have been mapped.
-void ReadRealPixels(HDC dc, std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
+bool ReadRealPixels(HDC dc, std::span<const std::int32_t> xs, std::span<const std::int32_t> ys,
                     std::span<ColourValue> colours) {
     std::lock_guard lock(snapshotLock);
     const ScreenReadPlan& plan = PlanFor(xs, ys, CurrentVirtualScreen());
     if (plan.pieces.empty()) {
         std::fill(colours.begin(), colours.end(), OffScreenColour);
-        return;
+        return true;
     }
-    if (ReadFromSnapshot(dc, plan, colours)) return;
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = GetPixel(dc, xs[i], ys[i]);
+    if (ReadFromSnapshot(dc, plan, colours)) return true;
+    return ReadPointByPoint(dc, xs, ys, plan, colours);
+}
+
+bool RealPixelsUnchangedByLayered(HDC dc, std::span<const std::int32_t> xs,
+                                  std::span<const std::int32_t> ys) {
+    std::lock_guard lock(snapshotLock);
+    const ScreenReadPlan& plan = PlanFor(xs, ys, CurrentVirtualScreen());
+    const std::uint32_t* pixels = snapshot.CopyWithAndWithoutLayered(dc, plan);
+    // Without the copies nothing tells the two apart: what shows counts as cover.
+    if (pixels == nullptr) return plan.pieces.empty();
+    const std::size_t beneath = static_cast<std::size_t>(plan.bufferHeight) * snapshot.Stride();
+    for (const std::int64_t at : plan.pointIndex) {
+        if (at < 0) continue;
+        const auto row = static_cast<std::size_t>(at / plan.bufferWidth);
+        const auto column = static_cast<std::size_t>(at % plan.bufferWidth);
+        const std::size_t index = row * snapshot.Stride() + column;
+        if (pixels[index] != pixels[beneath + index]) return false;
+    }
+    return true;
+}
+
+// The game's points mapped to real screen pixels.
+struct RealPoints {
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+};
+
+RealPoints MapToRealPixels(std::span<const std::int32_t> xs, std::span<const std::int32_t> ys) {
+    const ScreenMapping mapping = CurrentScreenMapping();
+    RealPoints real{std::vector<std::int32_t>(xs.size()), std::vector<std::int32_t>(ys.size())};
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        real.xs[i] = mapping.MapX(xs[i]);
+        real.ys[i] = mapping.MapY(ys[i]);
+    }
+    return real;
 }
 
 }  // namespace
@@ -246,15 +317,14 @@ ColourValue ReadScreenPixel(DeviceContext dc, std::int32_t x, std::int32_t y) {
     return GetPixel(reinterpret_cast<HDC>(dc), mapping.MapX(x), mapping.MapY(y));
 }
 
-void ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
+bool ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
-    const ScreenMapping mapping = CurrentScreenMapping();
-    const std::size_t count = colours.size();
-    std::vector<std::int32_t> realXs(count);
-    std::vector<std::int32_t> realYs(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        realXs[i] = mapping.MapX(xs[i]);
-        realYs[i] = mapping.MapY(ys[i]);
-    }
-    ReadRealPixels(reinterpret_cast<HDC>(dc), realXs, realYs, colours);
+    const RealPoints real = MapToRealPixels(xs, ys);
+    return ReadRealPixels(reinterpret_cast<HDC>(dc), real.xs, real.ys, colours);
+}
+
+bool LayeredWindowsLeaveUnchanged(DeviceContext dc, std::span<const std::int32_t> xs,
+                                  std::span<const std::int32_t> ys) {
+    const RealPoints real = MapToRealPixels(xs, ys);
+    return RealPixelsUnchangedByLayered(reinterpret_cast<HDC>(dc), real.xs, real.ys);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::int32_t PanelWidth = 122;
-constexpr std::int32_t PanelHeight = 149;
+constexpr std::int32_t PanelHeight = 171;
 constexpr WindowRect PlayRect{0, 0, 800, 600};
 // The cells' tiles within the game placed at the origin: every sample point and a tile's
 // half-width around it.
@@ -56,14 +56,25 @@ TEST_P(PanelPlacementTest, StartPutsThePanelBesideTheGameWholeOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PanelPlacementTest,
-    ::testing::Values(ScreenCase{"Xga", 1024, 768, {800, 0, 922, 149}},
-                      ScreenCase{"Hd", 1366, 768, {800, 0, 922, 149}},
-                      ScreenCase{"HdPlus", 1600, 900, {800, 0, 922, 149}},
+    ::testing::Values(ScreenCase{"Xga", 1024, 768, {800, 0, 922, 171}},
+                      ScreenCase{"Hd", 1366, 768, {800, 0, 922, 171}},
+                      ScreenCase{"HdPlus", 1600, 900, {800, 0, 922, 171}},
                       // Centred on a large screen the panel already stands clear of the game.
                       ScreenCase{"FullHd", 1920, 1080, Centred(1920, 1080)},
                       // No room beside or below: the corner, clear of the board.
-                      ScreenCase{"GameSized", 800, 600, {678, 451, 800, 600}}),
+                      ScreenCase{"GameSized", 800, 600, {678, 429, 800, 600}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A game that declares DPI awareness, on a screen at 150 %: its own units are real
+// pixels, while the panel and the work area are in the helper's. Its 800 x 600 are
+// 533 x 400 of the helper's units, and the panel belongs right beside that.
+TEST_F(BotTest, PanelGoesBesideAGameThatCountsInOtherUnits) {
+    fake::SetControlWindowRect(Centred(1024, 768));
+    const WindowHandle game = fake::AddWindow(GameWindowTitle, {200, 100, 1000, 700});
+    fake::SetWindowUnits(game, 150);
+    OnStart();
+    EXPECT_EQ(fake::ControlWindowRect(), (WindowRect{533, 0, 533 + PanelWidth, PanelHeight}));
+}
 
 struct PlaceCase {
     const char* name;

@@ -17,10 +17,27 @@ using cycle_test::PaintBoardWithOneMove;
 constexpr std::int64_t RefusedMoveMs = 500;
 constexpr WindowRect WholeScreen{0, 0, 1024, 768};
 // Where the control window stands when created: centred on the screen, over the board.
-constexpr WindowRect CentredPanel{451, 309, 573, 458};
+constexpr WindowRect CentredPanel{451, 298, 573, 469};
 constexpr std::size_t MessagesPerMove = 6;
 
 void Nothing(WindowHandle) {}
+
+// A point in the gap beside cell 28's tile that a capture reads for the tile's reach; a
+// picture there changes nothing the rest check sees, only what the screen shows.
+constexpr std::int32_t GapOffset = 10;
+
+// An overlay over the whole screen, as graphics drivers and recorders keep one up.
+template <fake::Layering layering, bool clickThrough>
+void ClearOverlay(WindowHandle) {
+    fake::AddLayeredWindow("Overlay", WholeScreen, layering, clickThrough);
+}
+
+// The same overlay, showing one pixel at the point.
+template <fake::Layering layering>
+void OverlayShowing(std::int32_t x, std::int32_t y, ColourValue colour) {
+    const WindowHandle overlay = fake::AddLayeredWindow("Overlay", WholeScreen, layering);
+    fake::PaintOnLayeredWindow(overlay, x, y, colour);
+}
 
 struct ConditionCase {
     const char* name;
@@ -83,7 +100,45 @@ INSTANTIATE_TEST_SUITE_P(
                           fake::AddWindow("Other", WholeScreen);
                           RaiseWindow(game);
                       },
-                      true}),
+                      true},
+        // Layered windows in front that show nothing over the board, by their attributes
+        // or by their pixels, click-through or not.
+        ConditionCase{"ClearByAlpha", PaintBoardWithOneMove,
+                      ClearOverlay<fake::Layering::ClearByAlpha, false>, true},
+        ConditionCase{"ClearByAlphaClickThrough", PaintBoardWithOneMove,
+                      ClearOverlay<fake::Layering::ClearByAlpha, true>, true},
+        ConditionCase{"ClearByColourKey", PaintBoardWithOneMove,
+                      ClearOverlay<fake::Layering::ColourKey, false>, true},
+        ConditionCase{"ClearByColourKeyClickThrough", PaintBoardWithOneMove,
+                      ClearOverlay<fake::Layering::ColourKey, true>, true},
+        ConditionCase{"ClearByPerPixelAlpha", PaintBoardWithOneMove,
+                      ClearOverlay<fake::Layering::PerPixelAlpha, false>, true},
+        ConditionCase{"ClearByPerPixelAlphaClickThrough", PaintBoardWithOneMove,
+                      ClearOverlay<fake::Layering::PerPixelAlpha, true>, true},
+        ConditionCase{"PaintedButClearByAlpha", PaintBoardWithOneMove,
+                      [](WindowHandle) {
+                          const WindowHandle overlay = fake::AddLayeredWindow(
+                              "Overlay", WholeScreen, fake::Layering::ClearByAlpha);
+                          fake::PaintOnLayeredWindow(overlay, CellX(28), CellY(28), 7);
+                      },
+                      true},
+        ConditionCase{"ColourKeyedShowingBesideTheBoard", PaintBoardWithOneMove,
+                      [](WindowHandle) { OverlayShowing<fake::Layering::ColourKey>(900, 700, 7); },
+                      true},
+        // Layered windows that do show over the board: no press while they show.
+        ConditionCase{"ColourKeyedShowingInAGap", PaintBoardWithOneMove,
+                      [](WindowHandle) {
+                          OverlayShowing<fake::Layering::ColourKey>(CellX(28) + GapOffset,
+                                                                    CellY(28), 7);
+                      },
+                      false},
+        ConditionCase{"PerPixelAlphaShowingInAGap", PaintBoardWithOneMove,
+                      [](WindowHandle) {
+                          OverlayShowing<fake::Layering::PerPixelAlpha>(CellX(28),
+                                                                        CellY(28) + GapOffset, 7);
+                      },
+                      false}),
+
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {

@@ -53,10 +53,10 @@ TEST_F(ControlWindowTest, ShowsCaptionControlsAndFirstStates) {
     EXPECT_EQ(WindowText(panel_.window), L"Quelmar");
     const RECT outer = OuterRect(panel_.window);
     EXPECT_EQ(outer.right - outer.left, 122);
-    EXPECT_EQ(outer.bottom - outer.top, 149);
+    EXPECT_EQ(outer.bottom - outer.top, 171);
     // Centred on the 1024 x 768 screen.
     EXPECT_EQ(outer.left, (1024 - 122) / 2);
-    EXPECT_EQ(outer.top, (768 - 149) / 2);
+    EXPECT_EQ(outer.top, (768 - 171) / 2);
 
     const LONG style = GetWindowLongW(panel_.window, GWL_STYLE);
     EXPECT_TRUE(style & WS_CAPTION);
@@ -104,8 +104,10 @@ TEST_F(ControlWindowTest, OpensTheProfilePageOnceWithoutABrowser) {
     };
     ASSERT_TRUE(WaitUntil(quiet, 20s));
     const std::size_t before = ReadLines(log).size();
-    ChildProcess second(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\"");
-    ASSERT_NE(FindControlPanel(second.Id()).window, nullptr);
+    // One helper runs at a time: this one starts once the fixture's has ended.
+    helper_.reset();
+    ChildProcess another(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\"");
+    ASSERT_NE(FindControlPanel(another.Id()).window, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= before + 1; }, 10s));
     Sleep(1500);  // a second opening would show by now
     const std::vector<std::string> lines = ReadLines(log);

@@ -33,7 +33,15 @@ void ClearBotState() {
     Bot.PlayedList.clear();
     Bot.lastLookMs = NoLookYet;
     Bot.gameInView = false;
+    Bot.restSeenMs = 0;
+    Bot.screenUnreadableSinceMs = NotSinceStart;
+    Bot.clicksRefused = false;
+    Bot.postedStatusText.clear();
+    Bot.statusPostedMs = NotSinceStart;
     Bot.autoReady.store(false);
     Bot.chainActive.store(false);
     Bot.cycleActive.store(false);
+    Bot.status.store(HelperStatus::Idle);
+    Bot.movesPlayed.store(0);
+    Bot.shownStatusText.clear();
 }
