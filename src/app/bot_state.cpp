@@ -46,6 +46,7 @@ void ReleaseState() {
     ReleaseList(Bot.HeldReachList);
     ReleaseList(Bot.KnownAtList);
     ReleaseList(Bot.KindList);
+    ReleaseList(Bot.ConfirmedKindList);
     ReleaseList(Bot.PlayableList);
     ReleaseList(Bot.PlayedList);
     ReleaseList(Bot.postedStatusText);

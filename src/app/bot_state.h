@@ -73,6 +73,7 @@ struct BotState {
     ::ReachList HeldReachList;        // the longest reach of each cell since then
     ::KnownAtList KnownAtList;        // when each cell last showed a known kind
     ::KindList KindList;              // the kinds of tile seen at rest since Start
+    ::KindList ConfirmedKindList;     // those kinds as they were when the game was last in view
     ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique
     bool boardAtRest = false;         // the verdict on the last capture
     bool moveAwaitingAnswer = false;  // the picture shown is the one the last move was played on
@@ -85,6 +86,10 @@ struct BotState {
     // Since when every read of the screen has failed.
     std::int64_t screenUnreadableSinceMs = NotSinceStart;
     bool clicksRefused = false;  // the game rejected a click of this Start
+    // Whether the game's own picture has been read as the screen shows it, and how often
+    // that was tried (board/board_view.cpp).
+    bool gamePictureReads = false;
+    std::int32_t gamePictureTrials = 0;
     // The status line as last posted to the panel, and when (app/status_line.h).
     Text postedStatusText;
     std::int64_t statusPostedMs = NotSinceStart;

@@ -106,7 +106,9 @@ Look PlayBoardAtRest() {
     Bot.screenUnreadableSinceMs = NotSinceStart;
     if (!BoardAtRest()) return Look::NotAtRest;
     Bot.restSeenMs = SteadyMilliseconds();
-    if (const std::optional<Look> away = NotInView(ConfirmGameInView())) return *away;
+    const GameView view = ConfirmGameInView();
+    NoteGameInView(view == GameView::InView);
+    if (const std::optional<Look> away = NotInView(view)) return *away;
     const bool played = FindMove();
     ProcessPendingEvents();
     if (Bot.clicksRefused) return Look::ClicksRefused;

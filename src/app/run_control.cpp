@@ -86,6 +86,8 @@ void OnStart() {
     Bot.restSeenMs = SteadyMilliseconds();
     Bot.screenUnreadableSinceMs = NotSinceStart;
     Bot.clicksRefused = false;
+    Bot.gamePictureReads = false;
+    Bot.gamePictureTrials = 0;
     Bot.movesPlayed.store(0);
     ShowStatusNow(HelperStatus::Playing);
     Bot.sampleX = SampleOriginX();

@@ -1,10 +1,17 @@
 #include "board/board_view.h"
 
+#include <span>
+
 #include "app/bot_state.h"
 #include "board/capture.h"
+#include "board/rest.h"
 #include "desktop/desktop.h"
 
 namespace {
+
+// How often a Start tries to see the game's own picture agree with the screen before it
+// gives up on it (a game drawn by Direct3D may read as black).
+constexpr std::int32_t WindowPictureTrials = 3;
 
 // Where the window stands and what stands in front of its board, by window attributes.
 GameView LookAtWindows(AreaCover& cover) {
@@ -18,6 +25,42 @@ GameView LookAtWindows(AreaCover& cover) {
     return cover == AreaCover::Shown ? GameView::OutOfView : GameView::InView;
 }
 
+// Whether the game's own picture at the cells' sample points is what the last capture,
+// moments ago and at rest, read on the screen. Only the tiles' flat centres are compared:
+// at a display scale the screen's pixels around a tile's edge are blends of the game's.
+// A cell left out of play (a pulsing hint) may have changed since.
+bool ScreenShowsGamePicture(const BoardReadPoints& points) {
+    ColourList own(CellCount);
+    if (!ReadWindowPixels(Bot.gameWindow, std::span(points.xs).first(CellCount),
+                          std::span(points.ys).first(CellCount), own)) {
+        return false;
+    }
+    for (std::size_t cell = 0; cell < CellCount; ++cell) {
+        if (IsMissedCellColour(Bot.PlayableList[cell])) continue;
+        if (own[cell] != Bot.ColourList[cell]) return false;
+    }
+    return true;
+}
+
+// Learns, while nothing stands in front of the board, whether the game's own picture can
+// be read: its device context then gives what the screen shows.
+void LearnWhetherGamePictureReads(const BoardReadPoints& points) {
+    if (Bot.gamePictureReads || Bot.gamePictureTrials >= WindowPictureTrials) return;
+    ++Bot.gamePictureTrials;
+    Bot.gamePictureReads = ScreenShowsGamePicture(points);
+}
+
+// Whether layered windows in front show anything over the board. Which of them are
+// clear cannot be told from their attributes: a colour key or an alpha per pixel makes
+// some pixels clear and others not, and under Wine without a compositor even a constant
+// alpha of 0 is drawn opaque. The screen tells: copied with and without layered windows
+// it differs where they show (on Windows), and it differs from the game's own picture
+// where anything else shows (where that picture can be read).
+bool LayeredWindowsShowOverBoard(const BoardReadPoints& points) {
+    if (!LayeredWindowsLeaveUnchanged(Bot.screenDc, points.xs, points.ys)) return true;
+    return Bot.gamePictureReads && !ScreenShowsGamePicture(points);
+}
+
 }  // namespace
 
 GameView LookAtGame() {
@@ -28,12 +71,13 @@ GameView LookAtGame() {
 GameView ConfirmGameInView() {
     AreaCover cover = AreaCover::None;
     const GameView view = LookAtWindows(cover);
-    if (view != GameView::InView || cover != AreaCover::Layered) return view;
+    if (view != GameView::InView) return view;
     // Overlays of graphics drivers, launchers and recorders are layered windows over the
-    // whole screen that show nothing most of the time, by a colour key or by per-pixel
-    // alpha that their attributes do not tell. The screen does: where such a window is
-    // clear, every point reads what the game shows beneath it.
+    // whole screen that show nothing most of the time: they count only where they show.
     const BoardReadPoints points = MeasuredBoardReadPoints();
-    return LayeredWindowsLeaveUnchanged(Bot.screenDc, points.xs, points.ys) ? GameView::InView
-                                                                            : GameView::OutOfView;
+    if (cover == AreaCover::None) {
+        LearnWhetherGamePictureReads(points);
+        return GameView::InView;
+    }
+    return LayeredWindowsShowOverBoard(points) ? GameView::OutOfView : GameView::InView;
 }

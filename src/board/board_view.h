@@ -12,6 +12,7 @@ enum class GameView {
 // looks at what they show.
 GameView LookAtGame();
 
-// The same, and where layered windows stand in front of the board, whether they leave
-// every point a capture reads as the game shows it. Made just before a move is played.
+// The same, and where layered windows stand in front of the board, whether they show
+// anything over it. Made just before a move is played, on the board just captured at
+// rest.
 GameView ConfirmGameInView();

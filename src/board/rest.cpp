@@ -196,6 +196,7 @@ bool JudgePicture(std::int64_t nowMs) {
 
 void BeginRestTracking() {
     Bot.KindList.clear();
+    Bot.ConfirmedKindList.clear();
     Bot.moveAwaitingAnswer = false;
     Bot.PlayedList.clear();
     RestartRest();
@@ -232,6 +233,14 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
 }
 
 bool BoardAtRest() { return Bot.boardAtRest; }
+
+void NoteGameInView(bool inView) {
+    if (inView) {
+        Bot.ConfirmedKindList = Bot.KindList;
+    } else {
+        Bot.KindList = Bot.ConfirmedKindList;
+    }
+}
 
 void NoteMovePlayed(std::int64_t nowMs) {
     Bot.moveAwaitingAnswer = true;

@@ -59,7 +59,7 @@ void RepaintWindow(WindowHandle window);
 // bottom excluded).
 enum class AreaCover {
     None,     // nothing that shows: the screen shows the window itself there
-    Layered,  // only layered windows that may be clear there: what they show decides
+    Layered,  // only layered windows that may be clear there: what the screen shows decides
     Shown,    // a window that shows something there
 };
 AreaCover CoverOverArea(WindowHandle window, const WindowRect& area);
@@ -84,6 +84,14 @@ bool ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
 // what the windows beneath them show. The two pictures are taken back to back.
 bool LayeredWindowsLeaveUnchanged(DeviceContext dc, std::span<const std::int32_t> xs,
                                   std::span<const std::int32_t> ys);
+
+// The window's own picture at screen points given in its own units, read from its device
+// context; false when it could not be read. Where the system keeps each window's picture
+// apart (desktop composition), that is the window's picture whatever lies over it;
+// where it does not, the pixels of it that the screen shows, and none where another
+// window shows. A window drawn past the system's back (Direct3D) may read as black.
+bool ReadWindowPixels(WindowHandle window, std::span<const std::int32_t> xs,
+                      std::span<const std::int32_t> ys, std::span<ColourValue> colours);
 
 enum class PostOutcome {
     Queued,

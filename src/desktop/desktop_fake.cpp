@@ -24,6 +24,8 @@ struct FakeDesktop {
     // What each layered window shows, by handle: the pixels that are not clear.
     std::map<WindowHandle, std::map<std::pair<std::int32_t, std::int32_t>, ColourValue>>
         layeredPixels;
+    bool layeredAlwaysCopied = false;
+    std::vector<WindowHandle> blackPictures;
     bool screenDcFails = false;
     bool screenReadsFail = false;
     bool postsRefused = false;
@@ -213,7 +215,6 @@ AreaCover CoverOverArea(WindowHandle handle, const WindowRect& area) {
             case fake::Layering::None:
                 return AreaCover::Shown;
             case fake::Layering::ClearByAlpha:
-                break;
             case fake::Layering::ColourKey:
             case fake::Layering::PerPixelAlpha:
                 cover = AreaCover::Layered;
@@ -245,8 +246,23 @@ bool ReadScreenPixels(DeviceContext, std::span<const std::int32_t> xs,
 bool LayeredWindowsLeaveUnchanged(DeviceContext, std::span<const std::int32_t> xs,
                                   std::span<const std::int32_t> ys) {
     Lock lock(desktopMutex);
+    if (desktop.layeredAlwaysCopied) return true;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (PixelAt(xs[i], ys[i]) != PixelBeneathLayered(xs[i], ys[i])) return false;
+    }
+    return true;
+}
+
+// The fake keeps each window's picture apart, as desktop composition does: what the
+// screen shows beneath the layered windows is the game's own picture.
+bool ReadWindowPixels(WindowHandle handle, std::span<const std::int32_t> xs,
+                      std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
+    Lock lock(desktopMutex);
+    if (Find(handle) == nullptr) return false;
+    const bool black =
+        std::ranges::find(desktop.blackPictures, handle) != desktop.blackPictures.end();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = black ? DefaultScreenColour : PixelBeneathLayered(xs[i], ys[i]);
     }
     return true;
 }
@@ -456,6 +472,16 @@ WindowHandle AddLayeredWindow(const std::string& title, WindowRect rect, Layerin
 void PaintOnLayeredWindow(WindowHandle handle, std::int32_t x, std::int32_t y, ColourValue colour) {
     Lock lock(desktopMutex);
     desktop.layeredPixels[handle][{x, y}] = colour;
+}
+
+void CopyLayeredAlways() {
+    Lock lock(desktopMutex);
+    desktop.layeredAlwaysCopied = true;
+}
+
+void MakeWindowPictureBlack(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    desktop.blackPictures.push_back(handle);
 }
 
 void SetScreenSize(std::int32_t width, std::int32_t height) {

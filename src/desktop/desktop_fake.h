@@ -15,7 +15,7 @@ namespace fake {
 // How a window lets what lies behind it show through.
 enum class Layering {
     None,           // an ordinary window: it shows over everything behind it
-    ClearByAlpha,   // layered with a constant alpha of 0: it shows nothing at all
+    ClearByAlpha,   // layered with a constant alpha of 0: on Windows it shows nothing
     ColourKey,      // layered with a colour key: it shows its pixels not of the key
     PerPixelAlpha,  // layered with per-pixel alpha: it shows its pixels not fully clear
 };
@@ -66,6 +66,10 @@ WindowHandle AddLayeredWindow(const std::string& title, WindowRect rect, Layerin
                               bool clickThrough = false);
 // A pixel a layered window shows over what lies behind it: the screen shows it instead.
 void PaintOnLayeredWindow(WindowHandle window, std::int32_t x, std::int32_t y, ColourValue colour);
+// As under Wine: every copy of the screen holds the layered windows.
+void CopyLayeredAlways();
+// As a game drawn by Direct3D: its device context reads black.
+void MakeWindowPictureBlack(WindowHandle window);
 
 void SetScreenSize(std::int32_t width, std::int32_t height);
 void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour);

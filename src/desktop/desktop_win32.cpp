@@ -42,23 +42,20 @@ bool ShownOnScreen(HWND window) {
 }
 
 // How a window in front shows over what lies behind it, as far as its attributes tell.
+// An ordinary window shows all of itself. A layered window may be clear anywhere: by a
+// colour key, by a constant alpha of 0 (on Windows; Wine without a compositor draws it
+// opaque) or by an alpha per pixel, which no attribute tells. Only one whose attributes
+// make it opaque counts as showing without a look at the screen.
 AreaCover CoverOfWindow(HWND window) {
     if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return AreaCover::Shown;
     COLORREF key = 0;
     BYTE alpha = 0;
     DWORD flags = 0;
-    // Fails for a window drawn by UpdateLayeredWindow, with an alpha per pixel, and for
-    // one not drawn yet: only its pixels can tell.
+    // Fails for a window drawn by UpdateLayeredWindow, with an alpha per pixel.
     if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags)) return AreaCover::Layered;
-    const bool constantAlpha = (flags & LWA_ALPHA) != 0;
-    // Wholly transparent, whatever it paints.
-    if (constantAlpha && alpha == 0) return AreaCover::None;
-    // Neither see-through nor keyed: as opaque as an ordinary window.
-    if ((flags & LWA_COLORKEY) == 0 && (!constantAlpha || alpha == MaxAlpha)) {
-        return AreaCover::Shown;
-    }
-    // Keyed or partly transparent: clear where its pixels are the key, or not at all.
-    return AreaCover::Layered;
+    const bool keyed = (flags & LWA_COLORKEY) != 0;
+    const bool translucent = (flags & LWA_ALPHA) != 0 && alpha != MaxAlpha;
+    return keyed || translucent ? AreaCover::Layered : AreaCover::Shown;
 }
 
 DWORD WINAPI RunDetached(LPVOID parameter) {

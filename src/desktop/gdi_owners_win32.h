@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <utility>
 
 // A GDI object (brush, font, bitmap) deleted when the owner goes.
@@ -41,6 +42,57 @@ class PaintScope {
     PAINTSTRUCT paint_{};
     HDC dc_ = nullptr;
 };
+
+// The device context of a whole window, frame included, given back when the owner goes.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+// A top-down 32-bit DIB section and its pixels, deleted when the owner goes.
+class DibSection {
+  public:
+    DibSection(HDC dc, LONG width, LONG height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;  // negative: top-down rows
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap_ != nullptr) pixels_ = static_cast<const std::uint32_t*>(bits);
+    }
+    ~DibSection() {
+        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    }
+    DibSection(const DibSection&) = delete;
+    DibSection& operator=(const DibSection&) = delete;
+    HBITMAP Get() const { return bitmap_; }
+    // Null when the section could not be made.
+    const std::uint32_t* Pixels() const { return pixels_; }
+
+  private:
+    HBITMAP bitmap_ = nullptr;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
+// A 32-bit DIB holds blue, green, red, unused from the low byte up; GetPixel gives
+// red in the low byte and blue in the third.
+inline std::uint32_t ColourFromDibPixel(std::uint32_t pixel) {
+    return ((pixel & 0x0000FFu) << 16) | (pixel & 0x00FF00u) | ((pixel >> 16) & 0x0000FFu);
+}
 
 // A memory DC compatible with another, deleted when the owner goes.
 class MemoryDc {

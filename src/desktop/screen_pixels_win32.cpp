@@ -14,33 +14,6 @@
 
 namespace {
 
-class DibSection {
-  public:
-    DibSection(HDC dc, std::int32_t width, std::int32_t height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;  // negative: top-down rows
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (bitmap_ != nullptr) pixels_ = static_cast<const std::uint32_t*>(bits);
-    }
-    ~DibSection() {
-        if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    }
-    DibSection(const DibSection&) = delete;
-    DibSection& operator=(const DibSection&) = delete;
-    HBITMAP Get() const { return bitmap_; }
-    const std::uint32_t* Pixels() const { return pixels_; }
-
-  private:
-    HBITMAP bitmap_ = nullptr;
-    const std::uint32_t* pixels_ = nullptr;
-};
-
 // Where the screen has real pixels at all; GetPixel answers OffScreenColour outside it.
 // Measured as a per-monitor-aware thread: a DPI-unaware one is told the screen is smaller
 // by the display scale (1024 x 768 of a 2048 x 1536 screen at 200 %, under Wine 10),
@@ -71,12 +44,6 @@ WindowRect CurrentVirtualScreen() {
         measured = true;
     }
     return screen;
-}
-
-// A 32-bit DIB holds blue, green, red, unused from the low byte up; GetPixel gives
-// red in the low byte and blue in the third.
-ColourValue ColourFromDibPixel(std::uint32_t pixel) {
-    return ((pixel & 0x0000FFu) << 16) | (pixel & 0x00FF00u) | ((pixel >> 16) & 0x0000FFu);
 }
 
 // A capture that keeps meeting a new frame is taken as its last copy: the rest check

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "cycle_fixture.h"
@@ -140,6 +142,90 @@ INSTANTIATE_TEST_SUITE_P(
                       false}),
 
     [](const auto& info) { return std::string(info.param.name); });
+
+// Systems that tell less: one whose every copy of the screen holds the layered windows
+// (Wine), and a game whose own picture cannot be read (Direct3D). The helper must still
+// press only where nothing shows over the board, and still play under a clear overlay.
+struct TellingCase {
+    const char* name;
+    void (*system)(WindowHandle game);  // before Start
+    bool overlayShowsABoard;            // of its own, over the sample points
+    bool played;
+};
+
+class TellingOverlaysTest : public CycleDriverTest,
+                            public ::testing::WithParamInterface<TellingCase> {};
+
+// The game's board with a move of a new colour in it, painted by paint: a helper that
+// believed the screen would learn the colour once it held still and play the move.
+void PaintBoardOfItsOwn(const std::function<void(std::int32_t, std::int32_t, ColourValue)>& paint) {
+    for (int cell = 1; cell <= 64; ++cell) {
+        const bool moveTile = cell == 1 || cell == 2 || cell == 11;
+        paint(CellX(cell), CellY(cell),
+              moveTile ? 0x0000FF : ReadScreenPixel(nullptr, CellX(cell), CellY(cell)));
+    }
+}
+
+TEST_P(TellingOverlaysTest, PlaysUnderAnOverlayOnlyWhileItShowsNothing) {
+    GetParam().system(game_);
+    cycle_test::PaintBoardWithoutMove();
+    OnStart();
+    const WindowHandle overlay =
+        fake::AddLayeredWindow("Overlay", WholeScreen, fake::Layering::ColourKey);
+    if (GetParam().overlayShowsABoard) {
+        PaintBoardOfItsOwn([overlay](std::int32_t x, std::int32_t y, ColourValue colour) {
+            fake::PaintOnLayeredWindow(overlay, x, y, colour);
+        });
+    } else {
+        PaintBoardWithOneMove();
+    }
+    for (int cycle = 0; cycle < 8 && fake::PostedMessages().empty(); ++cycle) {
+        ASSERT_TRUE(fake::RunQueuedThread());
+    }
+    EXPECT_EQ(fake::PostedMessages().size(), GetParam().played ? MessagesPerMove : 0u);
+    EXPECT_EQ(Bot.running.load(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, TellingOverlaysTest,
+    ::testing::Values(TellingCase{"CopiesHoldingLayeredWindowsClearOverlay",
+                                  [](WindowHandle) { fake::CopyLayeredAlways(); }, false, true},
+                      TellingCase{"CopiesHoldingLayeredWindowsOverlayShowingABoard",
+                                  [](WindowHandle) { fake::CopyLayeredAlways(); }, true, false},
+                      TellingCase{"BlackGamePictureClearOverlay",
+                                  [](WindowHandle game) { fake::MakeWindowPictureBlack(game); },
+                                  false, true},
+                      TellingCase{"BlackGamePictureOverlayShowingABoard",
+                                  [](WindowHandle game) { fake::MakeWindowPictureBlack(game); },
+                                  true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a compositor the screen keeps a window's last picture where it was until the
+// game below has repainted: the board the overlay showed lingers for a moment.
+TEST_F(PlayConditionsTest, BoardAnOverlayShowedIsNotPlayedWhileItLingers) {
+    fake::CopyLayeredAlways();
+    cycle_test::PaintBoardWithoutMove();
+    OnStart();
+    const WindowHandle overlay =
+        fake::AddLayeredWindow("Overlay", WholeScreen, fake::Layering::ColourKey);
+    PaintBoardOfItsOwn([overlay](std::int32_t x, std::int32_t y, ColourValue colour) {
+        fake::PaintOnLayeredWindow(overlay, x, y, colour);
+    });
+    for (int cycle = 0; cycle < 4; ++cycle) ASSERT_TRUE(fake::RunQueuedThread());
+    ASSERT_TRUE(fake::PostedMessages().empty());
+    const auto learnt = [](ColourValue colour) {
+        return std::ranges::any_of(
+            Bot.KindList, [colour](const TileKind& kind) { return kind.colour == colour; });
+    };
+    EXPECT_FALSE(learnt(0x0000FF)) << "a colour only the overlay showed counts as the game's";
+
+    PaintBoardOfItsOwn(fake::SetPixel);
+    fake::CloseWindow(overlay);
+    const std::int64_t gone = SteadyMilliseconds();
+    while (fake::PostedMessages().empty()) ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_GE(SteadyMilliseconds() - gone, cycle_test::FirstRestMs)
+        << "played the lingering picture at once, as if its colours were the game's";
+}
 
 TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {
     ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());

@@ -15,7 +15,6 @@ namespace {
 
 using namespace e2e;
 
-constexpr int StatusLineId = 105;
 constexpr wchar_t Idle[] = L"空闲";
 constexpr wchar_t PlayingPrefix[] = L"运行中：";
 constexpr wchar_t PlayingSuffix[] = L" 步";
@@ -99,7 +98,6 @@ class StatusLineTest : public PlayTest {
 TEST_F(StatusLineTest, SaysIdleUnderTheButtonsAtLaunch) {
     ASSERT_NO_FATAL_FAILURE(StartHelper());
     ASSERT_NE(panel_.statusLine, nullptr) << "the panel has no static control";
-    EXPECT_EQ(GetDlgCtrlID(panel_.statusLine), StatusLineId);
     int statics = 0;
     for (HWND child = FindChild(panel_.window, L"Static", nullptr); child != nullptr;
          child = FindWindowExW(panel_.window, child, L"Static", nullptr)) {

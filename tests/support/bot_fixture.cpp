@@ -26,6 +26,7 @@ void ClearBotState() {
     Bot.HeldReachList.clear();
     Bot.KnownAtList.clear();
     Bot.KindList.clear();
+    Bot.ConfirmedKindList.clear();
     Bot.PlayableList.clear();
     Bot.boardAtRest = false;
     Bot.moveAwaitingAnswer = false;
@@ -36,6 +37,8 @@ void ClearBotState() {
     Bot.restSeenMs = 0;
     Bot.screenUnreadableSinceMs = NotSinceStart;
     Bot.clicksRefused = false;
+    Bot.gamePictureReads = false;
+    Bot.gamePictureTrials = 0;
     Bot.postedStatusText.clear();
     Bot.statusPostedMs = NotSinceStart;
     Bot.autoReady.store(false);
