@@ -89,6 +89,7 @@ struct BotState {
     // Whether the game's own picture has been read as the screen shows it, and how often
     // that was tried (board/board_view.cpp).
     bool gamePictureReads = false;
+    PictureUnits gamePictureUnits = PictureUnits::Own;
     std::int32_t gamePictureTrials = 0;
     // The status line as last posted to the panel, and when (app/status_line.h).
     Text postedStatusText;

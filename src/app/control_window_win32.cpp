@@ -51,7 +51,7 @@ constexpr ControlLayout Controls[] = {
     {StartButtonId, L"BUTTON", L"启动", BS_PUSHBUTTON | WS_TABSTOP, 16, 48, 80, 24},
     {StopButtonId, L"BUTTON", L"停止", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 16, 80, 80, 24},
     // Cut with an ellipsis rather than wrapped, should a font make a text too wide.
-    {StatusLineId, L"STATIC", L"空闲", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 2, 124, 113, 16},
+    {StatusLineId, L"STATIC", L"空闲", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 2, 122, 113, 15},
 };
 
 // Why the control window could not be made, kept for the message to the user.

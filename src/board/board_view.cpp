@@ -29,9 +29,9 @@ GameView LookAtWindows(AreaCover& cover) {
 // moments ago and at rest, read on the screen. Only the tiles' flat centres are compared:
 // at a display scale the screen's pixels around a tile's edge are blends of the game's.
 // A cell left out of play (a pulsing hint) may have changed since.
-bool ScreenShowsGamePicture(const BoardReadPoints& points) {
+bool ScreenShowsGamePicture(const BoardReadPoints& points, PictureUnits units) {
     ColourList own(CellCount);
-    if (!ReadWindowPixels(Bot.gameWindow, std::span(points.xs).first(CellCount),
+    if (!ReadWindowPixels(Bot.gameWindow, units, std::span(points.xs).first(CellCount),
                           std::span(points.ys).first(CellCount), own)) {
         return false;
     }
@@ -43,11 +43,16 @@ bool ScreenShowsGamePicture(const BoardReadPoints& points) {
 }
 
 // Learns, while nothing stands in front of the board, whether the game's own picture can
-// be read: its device context then gives what the screen shows.
+// be read, and in which units: its device context then gives what the screen shows.
 void LearnWhetherGamePictureReads(const BoardReadPoints& points) {
     if (Bot.gamePictureReads || Bot.gamePictureTrials >= WindowPictureTrials) return;
     ++Bot.gamePictureTrials;
-    Bot.gamePictureReads = ScreenShowsGamePicture(points);
+    for (const PictureUnits units : {PictureUnits::Own, PictureUnits::Real}) {
+        if (!ScreenShowsGamePicture(points, units)) continue;
+        Bot.gamePictureReads = true;
+        Bot.gamePictureUnits = units;
+        return;
+    }
 }
 
 // Whether layered windows in front show anything over the board. Which of them are
@@ -58,7 +63,7 @@ void LearnWhetherGamePictureReads(const BoardReadPoints& points) {
 // where anything else shows (where that picture can be read).
 bool LayeredWindowsShowOverBoard(const BoardReadPoints& points) {
     if (!LayeredWindowsLeaveUnchanged(Bot.screenDc, points.xs, points.ys)) return true;
-    return Bot.gamePictureReads && !ScreenShowsGamePicture(points);
+    return Bot.gamePictureReads && !ScreenShowsGamePicture(points, Bot.gamePictureUnits);
 }
 
 }  // namespace

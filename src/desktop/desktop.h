@@ -85,12 +85,18 @@ bool ReadScreenPixels(DeviceContext dc, std::span<const std::int32_t> xs,
 bool LayeredWindowsLeaveUnchanged(DeviceContext dc, std::span<const std::int32_t> xs,
                                   std::span<const std::int32_t> ys);
 
+// How a window's device context counts its pixels. At a display scale a stretched
+// window's context may count in the window's own units (as the window paints) or in real
+// screen pixels (as Wine 10 gives another program's window, measured).
+enum class PictureUnits { Own, Real };
+
 // The window's own picture at screen points given in its own units, read from its device
-// context; false when it could not be read. Where the system keeps each window's picture
-// apart (desktop composition), that is the window's picture whatever lies over it;
-// where it does not, the pixels of it that the screen shows, and none where another
-// window shows. A window drawn past the system's back (Direct3D) may read as black.
-bool ReadWindowPixels(WindowHandle window, std::span<const std::int32_t> xs,
+// context counted in the units given; false when it could not be read. Where the system
+// keeps each window's picture apart (desktop composition), that is the window's picture
+// whatever lies over it; where it does not, the pixels of it that the screen shows, and
+// none where another window shows. A window drawn past the system's back (Direct3D) may
+// read as black.
+bool ReadWindowPixels(WindowHandle window, PictureUnits units, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours);
 
 enum class PostOutcome {

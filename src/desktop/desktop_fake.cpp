@@ -255,7 +255,8 @@ bool LayeredWindowsLeaveUnchanged(DeviceContext, std::span<const std::int32_t> x
 
 // The fake keeps each window's picture apart, as desktop composition does: what the
 // screen shows beneath the layered windows is the game's own picture.
-bool ReadWindowPixels(WindowHandle handle, std::span<const std::int32_t> xs,
+// The fake screen is never scaled: both units are the same.
+bool ReadWindowPixels(WindowHandle handle, PictureUnits, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
     Lock lock(desktopMutex);
     if (Find(handle) == nullptr) return false;

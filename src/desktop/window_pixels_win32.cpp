@@ -5,21 +5,41 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "desktop/desktop.h"
 #include "desktop/dpi_awareness_win32.h"
 #include "desktop/gdi_owners_win32.h"
+#include "desktop/window_scale_win32.h"
 
-bool ReadWindowPixels(WindowHandle window, std::span<const std::int32_t> xs,
+namespace {
+
+// The window's outer rectangle counted in the units.
+bool OuterRectIn(HWND window, PictureUnits units, RECT& outer) {
+    const ThreadDpiAwareness counting = units == PictureUnits::Own
+                                            ? ThreadDpiAwareness::OfWindow(window)
+                                            : ThreadDpiAwareness::RealPixels();
+    return GetWindowRect(window, &outer) != FALSE;
+}
+
+}  // namespace
+
+bool ReadWindowPixels(WindowHandle window, PictureUnits units, std::span<const std::int32_t> xs,
                       std::span<const std::int32_t> ys, std::span<ColourValue> colours) {
     if (colours.empty()) return true;
     const HWND source = reinterpret_cast<HWND>(window);
     RECT outer{};
-    {
-        // The points are in the window's own units, and so is its device context.
-        const ThreadDpiAwareness ownUnits = ThreadDpiAwareness::OfWindow(source);
-        if (!GetWindowRect(source, &outer)) return false;
+    if (!OuterRectIn(source, units, outer)) return false;
+    // Real pixels are where the screen reads find the points.
+    std::vector<std::int32_t> mappedXs(xs.begin(), xs.end());
+    std::vector<std::int32_t> mappedYs(ys.begin(), ys.end());
+    if (units == PictureUnits::Real) {
+        const ScreenMapping mapping = CurrentScreenMapping();
+        for (std::int32_t& x : mappedXs) x = mapping.MapX(x);
+        for (std::int32_t& y : mappedYs) y = mapping.MapY(y);
     }
+    xs = mappedXs;
+    ys = mappedYs;
     // One copy of the rectangle around the points, in the window's coordinates.
     const auto [left, right] = std::ranges::minmax(xs);
     const auto [top, bottom] = std::ranges::minmax(ys);
