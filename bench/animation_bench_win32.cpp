@@ -7,8 +7,10 @@
 // pauses of a move, over the same time; without animation the limit the click pauses
 // alone set), and the CPU of the helper, the wineserver, the X server and the game over
 // the mode, as shares of one core. A smooth game with second-long stages gives the cost
-// of waiting through animations. The goals are printed beside the table, and each row
-// names the goals it misses.
+// of waiting through animations. Two modes repeat others under an overlay that shows
+// nothing, as gaming desktops keep over the whole screen, to give the cost of the checks
+// the helper makes for layered windows over the board. The goals are printed beside the
+// table, and each row names the goals it misses.
 // QUELMAR_BENCH_ANIMATION_SECONDS (20) sets how long each game is played;
 // QUELMAR_BENCH_ANIMATION_MODES, a comma list of words, keeps only the modes whose names
 // hold one of them (e.g. "idle" or "smooth,steps 150").
@@ -20,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "click_pauses.h"
@@ -59,6 +62,9 @@ struct GameMode {
     // The helper spends most of the mode waiting for the board, so its CPU is the cost of
     // waiting.
     bool waiting = false;
+    // Played under a colour-keyed layered window over the whole screen, made once the
+    // helper plays and before the span, so the helper checks it before every move.
+    bool underOverlay = false;
 };
 
 const GameMode Modes[] = {
@@ -72,6 +78,8 @@ const GameMode Modes[] = {
      Animation::Steps},
     {"idle all, smooth 120 ms", L"--idle all --animation smooth --animation-ms 120",
      Animation::Smooth},
+    {"idle all, smooth 120 ms, under an overlay",
+     L"--idle all --animation smooth --animation-ms 120", Animation::Smooth, false, true},
     {"idle glint, smooth 120 ms", L"--idle glint --animation smooth --animation-ms 120",
      Animation::Smooth},
     {"idle sparkle, smooth 120 ms", L"--idle sparkle --animation smooth --animation-ms 120",
@@ -83,6 +91,8 @@ const GameMode Modes[] = {
     {"idle hint, smooth 120 ms", L"--idle hint --animation smooth --animation-ms 120",
      Animation::Smooth},
     {"waiting: smooth 1000 ms", L"--animation smooth --animation-ms 1000", Animation::Smooth, true},
+    {"waiting: smooth 1000 ms, under an overlay", L"--animation smooth --animation-ms 1000",
+     Animation::Smooth, true, true},
 };
 
 int Fail(const char* what) {
@@ -137,7 +147,7 @@ std::string MissedGoals(const GameMode& mode, const ModeFigures& figures) {
 }
 
 void PrintHeader() {
-    std::printf("%-30s %9s %7s %9s %10s %5s %6s %7s %7s %7s %7s %7s  %s\n", "mode", "valid/min",
+    std::printf("%-41s %9s %7s %9s %10s %5s %6s %7s %7s %7s %7s %7s  %s\n", "mode", "valid/min",
                 "invalid", "animating", "react med", "p90", "ideal", "helper", "wsrv", "h+wsrv",
                 "X", "game", "goals missed");
 }
@@ -145,7 +155,7 @@ void PrintHeader() {
 void PrintRow(const GameMode& mode, const ModeFigures& figures) {
     const PlaySummary& play = figures.play;
     const CpuShares& cpu = figures.cpu;
-    std::printf("%-30s %9.0f %7d %9d %7.0f ms %5.0f %6.2f %7s %7s %7s %7s %7s  %s\n", mode.name,
+    std::printf("%-41s %9.0f %7d %9d %7.0f ms %5.0f %6.2f %7s %7s %7s %7s %7s  %s\n", mode.name,
                 play.valid * MsPerMinute / figures.spanMs, play.moves - play.valid,
                 play.pressesWhileAnimating, Percentile(play.reactionsMs, Median),
                 Percentile(play.reactionsMs, NinetiethPercentile),
@@ -181,7 +191,7 @@ std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& 
     if (game.Window() == nullptr) {
         const auto exitCode = game.ExitCode();
         if (exitCode == RejectedOptionsExitCode) {
-            std::printf("%-30s skipped: the practice game does not know these options\n",
+            std::printf("%-41s skipped: the practice game does not know these options\n",
                         mode.name);
         } else {
             failed = true;
@@ -198,6 +208,15 @@ std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& 
             failed = true;
             Fail("the helper did not start playing the practice game");
             return std::nullopt;
+        }
+        std::optional<ColourKeyedOverlay> overlay;
+        if (mode.underOverlay) {
+            overlay.emplace(0);
+            if (overlay->Get() == nullptr) {
+                failed = true;
+                Fail("the overlay could not be made");
+                return std::nullopt;
+            }
         }
         Sleep(SettleMs);
         const SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram), game.Id(), gamePath);
@@ -231,19 +250,20 @@ int wmain() {
     PrintGoals();
     PrintHeader();
     bool failed = false;
-    std::optional<double> waitingCpu;
+    std::vector<std::pair<const GameMode*, std::optional<double>>> waitingCpu;
     for (const GameMode& mode : Modes) {
         if (!Chosen(mode, words)) continue;
         const auto figures = MeasureMode(mode, seconds, failed);
         if (!figures) continue;
         PrintRow(mode, *figures);
-        if (mode.waiting) waitingCpu = figures->cpu.HelperAndWineServer();
+        if (mode.waiting) waitingCpu.emplace_back(&mode, figures->cpu.HelperAndWineServer());
     }
-    if (waitingCpu) {
+    for (const auto& [mode, cpu] : waitingCpu) {
         std::printf(
-            "CPU while waiting through animations (smooth, 1000 ms a stage): helper and "
+            "CPU while waiting through animations (smooth, 1000 ms a stage%s): helper and "
             "wineserver %s of a core (goal <= %.0f%%)\n",
-            Percent(waitingCpu).c_str(), WaitingCpuGoal * PercentPerShare);
+            mode->underOverlay ? ", under an overlay" : "", Percent(cpu).c_str(),
+            WaitingCpuGoal * PercentPerShare);
     }
     return failed ? 1 : 0;
 }
