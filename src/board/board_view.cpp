@@ -11,7 +11,7 @@ namespace {
 
 // How often a Start tries to see the game's own picture agree with the screen before it
 // gives up on it (a game drawn by Direct3D may read as black).
-constexpr std::int32_t WindowPictureTrials = 3;
+constexpr std::int32_t GamePictureTrials = 3;
 
 // Where the window stands and what stands in front of its board, by window attributes.
 GameView LookAtWindows(AreaCover& cover) {
@@ -25,14 +25,14 @@ GameView LookAtWindows(AreaCover& cover) {
     return cover == AreaCover::Shown ? GameView::OutOfView : GameView::InView;
 }
 
-// Whether the game's own picture at the cells' sample points is what the last capture,
-// moments ago and at rest, read on the screen. Only the tiles' flat centres are compared:
-// at a display scale the screen's pixels around a tile's edge are blends of the game's.
-// A cell left out of play (a pulsing hint) may have changed since.
-bool ScreenShowsGamePicture(const BoardReadPoints& points, PictureUnits units) {
+// Whether the game's own picture at the last capture's sample points is what that
+// capture, moments ago and at rest, read on the screen. Only the tiles' flat centres are
+// compared: at a display scale the screen's pixels around a tile's edge are blends of the
+// game's. A cell left out of play (a pulsing hint) may have changed since.
+bool ScreenShowsGamePicture(PictureUnits units) {
     ColourList own(CellCount);
-    if (!ReadWindowPixels(Bot.gameWindow, units, std::span(points.xs).first(CellCount),
-                          std::span(points.ys).first(CellCount), own)) {
+    if (!ReadWindowPixels(Bot.gameWindow, units, std::span(Bot.XList).last(CellCount),
+                          std::span(Bot.YList).last(CellCount), own)) {
         return false;
     }
     for (std::size_t cell = 0; cell < CellCount; ++cell) {
@@ -44,11 +44,11 @@ bool ScreenShowsGamePicture(const BoardReadPoints& points, PictureUnits units) {
 
 // Learns, while nothing stands in front of the board, whether the game's own picture can
 // be read, and in which units: its device context then gives what the screen shows.
-void LearnWhetherGamePictureReads(const BoardReadPoints& points) {
-    if (Bot.gamePictureReads || Bot.gamePictureTrials >= WindowPictureTrials) return;
+void LearnWhetherGamePictureReads() {
+    if (Bot.gamePictureReads || Bot.gamePictureTrials >= GamePictureTrials) return;
     ++Bot.gamePictureTrials;
     for (const PictureUnits units : {PictureUnits::Own, PictureUnits::Real}) {
-        if (!ScreenShowsGamePicture(points, units)) continue;
+        if (!ScreenShowsGamePicture(units)) continue;
         Bot.gamePictureReads = true;
         Bot.gamePictureUnits = units;
         return;
@@ -61,9 +61,11 @@ void LearnWhetherGamePictureReads(const BoardReadPoints& points) {
 // alpha of 0 is drawn opaque. The screen tells: copied with and without layered windows
 // it differs where they show (on Windows), and it differs from the game's own picture
 // where anything else shows (where that picture can be read).
-bool LayeredWindowsShowOverBoard(const BoardReadPoints& points) {
+bool LayeredWindowsShowOverBoard() {
+    const BoardReadPoints points = ReadPointsOfCells(std::span(Bot.XList).last(CellCount),
+                                                     std::span(Bot.YList).last(CellCount));
     if (!LayeredWindowsLeaveUnchanged(Bot.screenDc, points.xs, points.ys)) return true;
-    return Bot.gamePictureReads && !ScreenShowsGamePicture(points, Bot.gamePictureUnits);
+    return Bot.gamePictureReads && !ScreenShowsGamePicture(Bot.gamePictureUnits);
 }
 
 }  // namespace
@@ -79,10 +81,9 @@ GameView ConfirmGameInView() {
     if (view != GameView::InView) return view;
     // Overlays of graphics drivers, launchers and recorders are layered windows over the
     // whole screen that show nothing most of the time: they count only where they show.
-    const BoardReadPoints points = MeasuredBoardReadPoints();
     if (cover == AreaCover::None) {
-        LearnWhetherGamePictureReads(points);
+        LearnWhetherGamePictureReads();
         return GameView::InView;
     }
-    return LayeredWindowsShowOverBoard(points) ? GameView::OutOfView : GameView::InView;
+    return LayeredWindowsShowOverBoard() ? GameView::OutOfView : GameView::InView;
 }

@@ -41,16 +41,6 @@ BoardReadPoints ReadPointsOfCells(std::span<const std::int32_t> cellXs,
     return points;
 }
 
-BoardReadPoints MeasuredBoardReadPoints() {
-    std::vector<std::int32_t> xs;
-    std::vector<std::int32_t> ys;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        xs.push_back(SampleOriginX() + cell % BoardSide * CellPitch);
-        ys.push_back(SampleOriginY() + cell / BoardSide * CellPitch);
-    }
-    return ReadPointsOfCells(xs, ys);
-}
-
 bool CaptureBoard() {
     WalkSamplePoints();
     const auto cellXs = std::span(Bot.XList).last(CellCount);

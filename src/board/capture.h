@@ -23,8 +23,6 @@ struct BoardReadPoints {
 };
 BoardReadPoints ReadPointsOfCells(std::span<const std::int32_t> cellXs,
                                   std::span<const std::int32_t> cellYs);
-// The same for the board where Start measured it.
-BoardReadPoints MeasuredBoardReadPoints();
 
 // Fills Bot.XList, Bot.YList and, through BuildGroups, Bot.GroupList, and has the rest
 // check judge the picture (board/rest.h); the groups are built from the colours as
