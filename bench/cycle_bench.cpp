@@ -9,6 +9,7 @@
 #include "app/bot_state.h"
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
+#include "board/rest.h"
 #include "desktop/desktop_fake.h"
 #include "support/game_geometry.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 constexpr WindowRect PlayRect{0, 0, 800, 600};
 constexpr int Cells = geometry::CellCount;
-constexpr ColourValue DistinctBase = 0x100;
+// Three colours along the diagonals: every colour a kind of tile, no line and no move.
+constexpr ColourValue DiagonalBase = 0x100;
+constexpr int Diagonals = 3;
 constexpr ColourValue MoveColour = 0x0000FF;
 // Cells 1 and 2 and cell 11 (row 2, column 3) share a colour: 11 swaps into place 3.
 constexpr int MoveCells[] = {1, 2, 11};
@@ -30,6 +33,8 @@ std::int32_t CellY(int cell) { return geometry::CellY(PlayRect.top, cell); }
 enum class Board { WithoutMove, WithMove };
 
 // A fresh fake desktop with the game window at the origin and the state a Start leaves.
+// The fake clock moves with the cycles' sleeps, so the board comes to rest within the
+// first cycle, as a board that holds still does.
 void SetUpRunning(Board board, fake::ThreadMode mode) {
     fake::Reset();
     InitState();
@@ -38,11 +43,15 @@ void SetUpRunning(Board board, fake::ThreadMode mode) {
     Bot.WindowRect = PlayRect;
     Bot.screenDc = GetScreenDc();
     for (int cell = 1; cell <= Cells; ++cell) {
-        fake::SetPixel(CellX(cell), CellY(cell), DistinctBase + cell);
+        const int diagonal = (RowOf(cell) + ColumnOf(cell)) % Diagonals;
+        fake::SetPixel(CellX(cell), CellY(cell), DiagonalBase + static_cast<ColourValue>(diagonal));
     }
     if (board == Board::WithMove) {
         for (int cell : MoveCells) fake::SetPixel(CellX(cell), CellY(cell), MoveColour);
     }
+    BeginRestTracking();
+    Bot.lastLookMs = NoLookYet;
+    Bot.gameInView = true;
     Bot.running.store(1);
     Bot.chainActive.store(true);
 }
