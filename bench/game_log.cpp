@@ -7,14 +7,12 @@
 
 namespace {
 
-using practice_log::Has;
 using practice_log::IsEvent;
+using practice_log::IsIgnoredWhileAnimating;
+using practice_log::IsPress;
+using practice_log::IsRestAfterMove;
+using practice_log::IsValidMove;
 using practice_log::Tick;
-
-constexpr char RestAfterMove[] = "\"event\":\"rest\",\"after\":\"move\"";
-constexpr char PressMessage[] = "\"msg\":\"WM_LBUTTONDOWN\"";
-constexpr char IgnoredWhileAnimating[] = "\"event\":\"ignored\",\"reason\":\"animating\"";
-constexpr char ValidMark[] = "\"valid\":true";
 
 }  // namespace
 
@@ -26,7 +24,7 @@ MoveCounts CountMoves(const std::vector<std::string>& lines, std::uint64_t fromT
         const auto tick = Tick(line);
         if (!tick || *tick < fromTick || *tick >= toTick) continue;
         ++counts.all;
-        if (Has(line, ValidMark)) ++counts.valid;
+        if (IsValidMove(line)) ++counts.valid;
     }
     return counts;
 }
@@ -40,33 +38,32 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
     for (const std::string& line : lines) {
         const auto tick = Tick(line);
         if (!tick || *tick < fromTick) continue;
-        const auto has = [&](const char* text) { return Has(line, text); };
         if (*tick >= toTick) {
             // The last move's animation counts whole, wherever the span ends.
             if (moveTick == None) break;
-            if (!has(RestAfterMove)) continue;
+            if (!IsRestAfterMove(line)) continue;
             summary.animationMs += static_cast<double>(*tick - moveTick);
             ++summary.animationsTimed;
             break;
         }
         if (IsEvent(line, "move")) {
             ++summary.moves;
-            if (has(ValidMark)) {
+            if (IsValidMove(line)) {
                 ++summary.valid;
                 moveTick = *tick;
             }
-        } else if (has(RestAfterMove)) {
+        } else if (IsRestAfterMove(line)) {
             if (moveTick != None) {
                 summary.animationMs += static_cast<double>(*tick - moveTick);
                 ++summary.animationsTimed;
             }
             moveTick = None;
             restTick = *tick;
-        } else if (has(PressMessage)) {
+        } else if (IsPress(line)) {
             if (restTick != None)
                 summary.reactionsMs.push_back(static_cast<double>(*tick - restTick));
             restTick = None;
-        } else if (has(IgnoredWhileAnimating)) {
+        } else if (IsIgnoredWhileAnimating(line)) {
             ++summary.pressesWhileAnimating;
         }
     }
@@ -75,7 +72,7 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
 
 bool LastMoveAtRest(const std::vector<std::string>& lines) {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (Has(*line, RestAfterMove)) return true;
+        if (IsRestAfterMove(*line)) return true;
         if (IsEvent(*line, "move")) return false;
     }
     return true;

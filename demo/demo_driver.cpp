@@ -6,11 +6,13 @@
 // Without game options the game looks as users will see it: smooth animation and every
 // idle decoration; any game options given replace these.
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/harness.h"
 #include "support/practice_log.h"
@@ -24,31 +26,11 @@ constexpr int GameSeed = 1;
 constexpr wchar_t DefaultGameOptions[] = L" --animation smooth --animation-ms 120 --idle all";
 constexpr int SecondsPerMinute = 60;
 
-// The text of the string field "key":"..." on the line; empty when there is none.
-std::string Text(const std::string& line, const std::string& key) {
-    const std::string start = "\"" + key + "\":\"";
-    const std::size_t at = line.find(start);
-    if (at == std::string::npos) return {};
-    const std::size_t from = at + start.size();
-    return line.substr(from, line.find('"', from) - from);
-}
-
-// The items of the array of strings "key":[...] on the line, joined by ", "; "none" when
-// the array is empty or missing.
-std::string JoinedItems(const std::string& line, const std::string& key) {
-    const std::string start = "\"" + key + "\":[";
-    const std::size_t at = line.find(start);
-    if (at == std::string::npos) return "none";
-    const std::size_t from = at + start.size();
-    std::string items;
-    for (char c : line.substr(from, line.find(']', from) - from)) {
-        if (c == ',') {
-            items += ", ";
-        } else if (c != '"') {
-            items += c;
-        }
-    }
-    return items.empty() ? "none" : items;
+// The items joined by ", "; "none" when there are none.
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return items.empty() ? "none" : joined;
 }
 
 int Fail(const char* what) {
@@ -59,21 +41,21 @@ int Fail(const char* what) {
 void PrintSummary(const std::wstring& gameLog, int seconds) {
     const std::vector<std::string> lines = ReadLines(gameLog);
     const std::vector<std::string> moves = practice_log::Events(lines, "move");
-    const int valid = practice_log::Count(moves, "\"valid\":true");
+    const int valid = static_cast<int>(std::ranges::count_if(moves, practice_log::IsValidMove));
     const int all = static_cast<int>(moves.size());
     const auto score =
         practice_log::Number(practice_log::Last(lines, "\"score\":"), "score").value_or(0);
     const int ready = static_cast<int>(practice_log::Events(lines, "ready_click").size());
-    const std::string start = practice_log::Last(lines, "\"event\":\"start\"");
+    const std::string start = practice_log::LastEvent(lines, "start");
     const long long animationMs = practice_log::Number(start, "animation_ms").value_or(0);
     std::printf("\nSummary of %d s of play\n", seconds);
     if (animationMs > 0) {
-        std::printf("  animation:        %s, %lld ms a stage\n", Text(start, "animation").c_str(),
-                    animationMs);
+        std::printf("  animation:        %s, %lld ms a stage\n",
+                    practice_log::Text(start, "animation").c_str(), animationMs);
     } else {
         std::printf("  animation:        none\n");
     }
-    std::printf("  idle decoration:  %s\n", JoinedItems(start, "idle").c_str());
+    std::printf("  idle decoration:  %s\n", Joined(practice_log::Items(start, "idle")).c_str());
     std::printf("  moves played:     %d\n", all);
     std::printf("  valid moves:      %d\n", valid);
     std::printf("  invalid moves:    %d\n", all - valid);

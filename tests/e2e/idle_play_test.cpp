@@ -82,7 +82,7 @@ TEST_P(IdlePlayTest, PlaysValidMovesAtRestNearTheIdealPace) {
     EXPECT_GT(play.moves, 0) << "the helper played no move";
     ExpectEveryMoveValid();
     for (const std::string& ignored : Events("ignored")) {
-        EXPECT_FALSE(Has(ignored, "\"reason\":\"animating\"")) << ignored;
+        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
     }
     EXPECT_GE(measured.RatioOfIdeal(), MinimumRatioOfIdeal)
         << play.valid << " valid moves in " << measured.spanMs << " ms, "

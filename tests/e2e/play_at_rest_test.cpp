@@ -38,7 +38,7 @@ TEST_P(AnimatedPlayTest, NoPressWhileAnimatingAndNoInvalidMove) {
     EXPECT_GT(Events("move").size(), 10u) << "the helper hardly played";
     ExpectEveryMoveValid();
     for (const std::string& ignored : Events("ignored")) {
-        EXPECT_FALSE(Has(ignored, "\"reason\":\"animating\"")) << ignored;
+        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
     }
 }
 

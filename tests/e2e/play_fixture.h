@@ -20,6 +20,9 @@ inline constexpr auto PlaySettleTime = 1s;
 // Longer than any move's animation in these tests, cascades and reshuffles included.
 inline constexpr auto LastAnimationTimeout = 10s;
 using practice_log::Has;
+using practice_log::IsIgnoredWhileAnimating;
+using practice_log::IsPress;
+using practice_log::IsValidMove;
 using practice_log::Number;
 
 class PlayTest : public ::testing::Test {
@@ -109,7 +112,7 @@ class PlayTest : public ::testing::Test {
     // Every move logged so far was valid.
     void ExpectEveryMoveValid() const {
         for (const std::string& move : Events("move")) {
-            EXPECT_TRUE(Has(move, "\"valid\":true")) << move;
+            EXPECT_TRUE(IsValidMove(move)) << move;
         }
     }
 
@@ -118,7 +121,7 @@ class PlayTest : public ::testing::Test {
     std::vector<std::string> Presses() const {
         std::vector<std::string> presses;
         for (const std::string& line : Events("mouse")) {
-            if (Has(line, "\"msg\":\"WM_LBUTTONDOWN\"")) presses.push_back(line);
+            if (IsPress(line)) presses.push_back(line);
         }
         return presses;
     }

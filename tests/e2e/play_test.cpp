@@ -34,7 +34,7 @@ TEST_F(PlayTest, PlaysValidMovesWithoutStallingForAMinute) {
     long long longestGap = 0;
     for (const std::string& move : moves) {
         // A move played again on a board that has not changed would be invalid.
-        EXPECT_TRUE(Has(move, "\"valid\":true")) << move;
+        EXPECT_TRUE(IsValidMove(move)) << move;
         const long long tick = Number(move, "tick").value_or(-1);
         if (previousTick >= 0) longestGap = std::max(longestGap, tick - previousTick);
         previousTick = tick;

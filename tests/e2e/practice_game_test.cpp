@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,37 +38,6 @@ struct Cell {
     int row;
     int column;
 };
-
-// The text of a JSON array field that follows "key":[ on the line, without the brackets.
-std::string ArrayField(const std::string& line, const std::string& key) {
-    const std::string start = "\"" + key + "\":[";
-    const size_t from = line.find(start);
-    if (from == std::string::npos) return {};
-    const size_t open = from + start.size();
-    return line.substr(open, line.find(']', open) - open);
-}
-
-Rows BoardField(const std::string& line) {
-    Rows rows;
-    const std::string text = ArrayField(line, "board");
-    for (size_t quote = text.find('"'); quote != std::string::npos;) {
-        const size_t end = text.find('"', quote + 1);
-        rows.push_back(text.substr(quote + 1, end - quote - 1));
-        quote = text.find('"', end + 1);
-    }
-    return rows;
-}
-
-std::vector<COLORREF> NumbersField(const std::string& line, const std::string& key) {
-    std::vector<COLORREF> numbers;
-    const std::string text = ArrayField(line, key);
-    for (size_t at = 0; at < text.size();) {
-        size_t used = 0;
-        numbers.push_back(static_cast<COLORREF>(std::stoul(text.substr(at), &used)));
-        at += used + 1;
-    }
-    return numbers;
-}
 
 bool CompletesLine(const Rows& rows, Cell a, Cell b) {
     Rows swapped = rows;
@@ -115,7 +85,10 @@ class PracticeGameTest : public ::testing::Test {
         window_ = WaitForProcessWindow(game_->Id(), PracticeClass, PracticeTitle);
         ASSERT_NE(window_, nullptr);
         ASSERT_TRUE(WaitUntil([&] { return !Last("\"event\":\"window\"").empty(); }, LogTimeout));
-        palette_ = NumbersField(Last("\"event\":\"start\""), "palette");
+        for (const long long colour :
+             practice_log::Numbers(Last("\"event\":\"start\""), "palette")) {
+            palette_.push_back(static_cast<COLORREF>(colour));
+        }
         ASSERT_FALSE(palette_.empty());
     }
 
@@ -136,7 +109,7 @@ class PracticeGameTest : public ::testing::Test {
     }
 
     // The board the game holds: the last board it logged.
-    Rows Board() const { return BoardField(Last("\"board\":[")); }
+    Rows Board() const { return practice_log::Items(Last("\"board\":["), "board"); }
 
     // Posts the helper's three messages at a client point.
     void PostClick(int x, int y) const {
@@ -241,13 +214,12 @@ TEST_F(PracticeGameTest, NeighbourPairThatCompletesALineSwapsClearsAndScores) {
     PostCellClick(to);
     ASSERT_TRUE(WaitForLog(R"("event":"move")"));
     const std::string move = Last(R"("event":"move")");
-    EXPECT_NE(move.find(R"("valid":true)"), std::string::npos) << move;
-    std::string cells = "\"from\":[";
-    cells += std::to_string(from.row) + ',' + std::to_string(from.column) + "],\"to\":[";
-    cells += std::to_string(to.row) + ',' + std::to_string(to.column) + ']';
-    EXPECT_NE(move.find(cells), std::string::npos) << move;
-    EXPECT_EQ(move.find(R"("cleared":0,)"), std::string::npos) << move;
-    EXPECT_EQ(move.find(R"("score":0,)"), std::string::npos) << move;
+    EXPECT_TRUE(practice_log::IsValidMove(move)) << move;
+    using Numbers = std::vector<long long>;
+    EXPECT_EQ(practice_log::Numbers(move, "from"), (Numbers{from.row, from.column})) << move;
+    EXPECT_EQ(practice_log::Numbers(move, "to"), (Numbers{to.row, to.column})) << move;
+    EXPECT_GT(practice_log::Number(move, "cleared").value_or(0), 0) << move;
+    EXPECT_GT(practice_log::Number(move, "score").value_or(0), 0) << move;
     EXPECT_NE(Board(), before);
     ExpectScreenShows(Board());
 }
@@ -260,32 +232,31 @@ TEST_F(PracticeGameTest, SmoothMoveTakesNoPressUntilTheSettledBoardRests) {
     PostCellClick(to);
     ASSERT_TRUE(WaitForLog(R"("event":"move")"));
     // Keep pressing a far tile while the tiles move.
-    const std::string rest = R"("event":"rest","after":"move")";
     EXPECT_TRUE(WaitUntil(
         [&] {
             PostCellClick({7, 7});
-            return Count(rest) > 0;
+            return std::ranges::any_of(ReadLines(logPath_), practice_log::IsRestAfterMove);
         },
         LogTimeout, PressGap));
     ASSERT_TRUE(WaitForLog(R"("event":"select","cell":[7,7])"));
 
     const std::vector<std::string> lines = ReadLines(logPath_);
     size_t moveAt = 0;
-    while (lines.at(moveAt).find(R"("event":"move")") == std::string::npos) ++moveAt;
+    while (!practice_log::IsEvent(lines.at(moveAt), "move")) ++moveAt;
     size_t restAt = moveAt;
-    while (lines.at(restAt).find(rest) == std::string::npos) ++restAt;
+    while (!practice_log::IsRestAfterMove(lines.at(restAt))) ++restAt;
     int ignored = 0;
     for (size_t i = moveAt + 1; i < restAt; ++i) {
-        EXPECT_EQ(lines[i].find(R"("event":"select")"), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find(R"("event":"move")"), std::string::npos) << lines[i];
-        ignored += lines[i].find(R"("reason":"animating")") != std::string::npos ? 1 : 0;
+        EXPECT_FALSE(practice_log::IsEvent(lines[i], "select")) << lines[i];
+        EXPECT_FALSE(practice_log::IsEvent(lines[i], "move")) << lines[i];
+        ignored += practice_log::IsIgnoredWhileAnimating(lines[i]) ? 1 : 0;
     }
     EXPECT_GT(ignored, 0);
     // A swap, then a fade and a fall for each cascade, then a blend if it reshuffled.
     const std::string& move = lines[moveAt];
     const std::uint64_t stages =
         1 + 2 * static_cast<std::uint64_t>(practice_log::Number(move, "cascades").value()) +
-        (move.find(R"("reshuffled":true)") != std::string::npos ? 1 : 0);
+        (practice_log::Flag(move, "reshuffled") ? 1 : 0);
     const std::uint64_t restedAfter =
         practice_log::Tick(lines[restAt]).value() - practice_log::Tick(move).value();
     EXPECT_GE(restedAfter, stages * StageMs);

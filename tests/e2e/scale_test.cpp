@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +14,7 @@
 #include "e2e/play_fixture.h"
 #include "e2e/screen_dc.h"
 #include "support/game_geometry.h"
+#include "support/practice_log.h"
 
 namespace {
 
@@ -39,24 +39,6 @@ constexpr auto PaintTimeout = 3s;
 int LogPixels() {
     const char* value = std::getenv("QUELMAR_LOG_PIXELS");
     return (value != nullptr && *value != '\0') ? std::atoi(value) : UnscaledLogPixels;
-}
-
-// The items of the JSON array "key":[...] on the line, quotes taken off; enough for the
-// practice log's arrays of numbers and of board rows.
-std::vector<std::string> ArrayItems(const std::string& line, const std::string& key) {
-    const std::string start = "\"" + key + "\":[";
-    std::size_t at = line.find(start);
-    if (at == std::string::npos) return {};
-    const std::size_t end = line.find(']', at);
-    std::vector<std::string> items;
-    for (at += start.size(); at < end;) {
-        const std::size_t comma = std::min(line.find(',', at), end);
-        std::string item = line.substr(at, comma - at);
-        if (!item.empty() && item.front() == '"') item = item.substr(1, item.size() - 2);
-        items.push_back(item);
-        at = comma + 1;
-    }
-    return items;
 }
 
 LONG Width(const RECT& rect) { return rect.right - rect.left; }
@@ -122,8 +104,10 @@ class DisplayScaleTest : public PlayTest {
 TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
     ASSERT_NO_FATAL_FAILURE(StartGame(L"--at 0 0 --ready none"));
     ASSERT_TRUE(WaitUntil([&] { return !Events("round_start").empty(); }, 5s));
-    const std::vector<std::string> palette = ArrayItems(Events("start").front(), "palette");
-    const std::vector<std::string> board = ArrayItems(Events("round_start").front(), "board");
+    const std::vector<long long> palette =
+        practice_log::Numbers(Events("start").front(), "palette");
+    const std::vector<std::string> board =
+        practice_log::Items(Events("round_start").front(), "board");
     ASSERT_EQ(board.size(), static_cast<std::size_t>(BoardSide));
 
     const auto game = reinterpret_cast<WindowHandle>(gameWindow_);
@@ -145,7 +129,7 @@ TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
         std::string wrong;
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const char kind = board[i / BoardSide][i % BoardSide];
-            if (colours[i] != std::stoul(palette.at(kind - '0'))) {
+            if (colours[i] != static_cast<ColourValue>(palette.at(kind - '0'))) {
                 wrong += std::to_string(i / BoardSide) + ',' + std::to_string(i % BoardSide) + ' ';
             }
         }
