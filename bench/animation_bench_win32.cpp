@@ -26,13 +26,15 @@
 #include <vector>
 
 #include "click_pauses.h"
+#include "e2e/drive.h"
+#include "e2e/harness.h"
 #include "game_log.h"
-#include "play_programs_win32.h"
 #include "session_cpu_win32.h"
 
 namespace {
 
 using namespace bench;
+using namespace e2e;
 
 constexpr int GameSeed = 1;
 constexpr int DefaultSeconds = 20;
@@ -185,9 +187,8 @@ void PrintGoals() {
 // Plays one mode; none when the game rejected its options.
 std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& failed) {
     const std::wstring log = NewScratchFolder() + L"\\game.jsonl";
-    const std::wstring gamePath = BuiltProgram(L"quelmar-practice.exe");
-    WindowedProgram game(Quoted(gamePath) + L" --seed " + std::to_wstring(GameSeed) +
-                         L" --ready none " + mode.options + L" --log " + Quoted(log));
+    PracticeGame game(L"--seed " + std::to_wstring(GameSeed) + L" --ready none " + mode.options,
+                      log);
     if (game.Window() == nullptr) {
         const auto exitCode = game.ExitCode();
         if (exitCode == RejectedOptionsExitCode) {
@@ -203,8 +204,8 @@ std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& 
     ULONGLONG start = 0;
     ULONGLONG end = 0;
     {
-        PlayingHelper helper;
-        if (!helper.Playing()) {
+        Helper helper;
+        if (!helper.Found() || !helper.PressStart()) {
             failed = true;
             Fail("the helper did not start playing the practice game");
             return std::nullopt;
@@ -219,7 +220,8 @@ std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& 
             }
         }
         Sleep(SettleMs);
-        const SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram), game.Id(), gamePath);
+        const SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram), game.Id(),
+                             BuiltProgram(PracticeProgram));
         start = GetTickCount64();
         Sleep(static_cast<DWORD>(seconds * MsPerSecond));
         figures.cpu = cpu.Shares();

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "click_pauses.h"
+#include "e2e/drive.h"
 #include "e2e/harness.h"
 #include "e2e/screen_dc.h"
 #include "game_log.h"
-#include "play_programs_win32.h"
 #include "process_probe_win32.h"
 #include "session_cpu_win32.h"
 #include "support/game_geometry.h"
@@ -26,11 +26,6 @@
 namespace {
 
 using namespace e2e;
-using bench::GameTitle;
-using bench::HelperProgram;
-using bench::PlayingHelper;
-using bench::Quoted;
-using bench::WindowedProgram;
 
 constexpr int GameSeed = 1;
 constexpr int DefaultPlaySeconds = 30;
@@ -76,12 +71,13 @@ struct ThreadSamples {
 
 int MeasurePlay(int playSeconds, int threadSeconds) {
     const std::wstring log = NewScratchFolder() + L"\\game.jsonl";
-    WindowedProgram game(Quoted(BuiltProgram(L"quelmar-practice.exe")) + L" --seed " +
-                         std::to_wstring(GameSeed) + L" --ready none --animation-ms 0 --log " +
-                         Quoted(log));
+    const PracticeGame game(
+        L"--seed " + std::to_wstring(GameSeed) + L" --ready none --animation-ms 0", log);
     if (game.Window() == nullptr) return Fail("the practice game did not show its window");
-    PlayingHelper helper;
-    if (!helper.Playing()) return Fail("the helper did not start playing the practice game");
+    Helper helper;
+    if (!helper.Found() || !helper.PressStart()) {
+        return Fail("the helper did not start playing the practice game");
+    }
     Sleep(SettleMs);
 
     const ULONGLONG start = GetTickCount64();
@@ -126,10 +122,12 @@ bool BoardWithoutMoveShown() {
 }
 
 int MeasureWithoutMove(int idleSeconds) {
-    WindowedProgram board(Quoted(BuiltProgram(L"e2e-test-window.exe")) + L" --board distinct");
+    const GameProgram board(Quoted(BuiltProgram(L"e2e-test-window.exe")) + L" --board distinct");
     if (board.Window() == nullptr) return Fail("the test window did not show");
-    PlayingHelper helper;
-    if (!helper.Playing()) return Fail("the helper did not start on the test window");
+    Helper helper;
+    if (!helper.Found() || !helper.PressStart()) {
+        return Fail("the helper did not start on the test window");
+    }
     const auto atOrigin = [&] {
         const RECT outer = OuterRect(board.Window());
         return outer.left == 0 && outer.top == 0 && BoardWithoutMoveShown();

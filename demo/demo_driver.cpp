@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/drive.h"
 #include "e2e/harness.h"
 #include "support/practice_log.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 using namespace e2e;
 
-constexpr wchar_t GameTitle[] = L"Quelmar角色版";
 constexpr int GameSeed = 1;
 constexpr wchar_t DefaultGameOptions[] = L" --animation smooth --animation-ms 120 --idle all";
 constexpr int SecondsPerMinute = 60;
@@ -77,39 +77,26 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 4; i < argc; ++i) gameOptions += std::wstring(L" ") + argv[i];
     if (gameOptions.empty()) gameOptions = DefaultGameOptions;
 
-    ChildProcess game(L"\"" + BuiltProgram(L"quelmar-practice.exe") + L"\" --at 200 100 --seed " +
-                      std::to_wstring(GameSeed) + L" --log \"" + gameLog + L"\"" + gameOptions);
-    if (WaitForProcessWindow(game.Id(), nullptr, GameTitle) == nullptr) {
-        return Fail("the practice game did not show its window");
-    }
-    ChildProcess helper(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\"");
-    const ControlPanel panel = FindControlPanel(helper.Id());
-    if (panel.window == nullptr || panel.start == nullptr) {
+    PracticeGame game(L"--at 200 100 --seed " + std::to_wstring(GameSeed) + gameOptions, gameLog);
+    if (game.Window() == nullptr) return Fail("the practice game did not show its window");
+    Helper helper;
+    if (helper.Panel().window == nullptr || helper.Panel().start == nullptr) {
         return Fail("the helper did not show its control window");
     }
 
-    PressButton(panel.autoReady);
-    if (!WaitUntil([&] { return IsChecked(panel.autoReady); }, 5s)) {
-        return Fail("the auto-ready box could not be ticked");
-    }
-    PressButton(panel.start);
-    if (!WaitUntil([&] { return Enabled(panel.stop); }, 5s)) return Fail("Start did not start");
+    if (!helper.TickAutoReady()) return Fail("the auto-ready box could not be ticked");
+    if (!helper.PressStart()) return Fail("Start did not start");
     std::ofstream{std::filesystem::path(playingFlag)} << "playing\n";
     std::printf("demo: playing for %d s\n", seconds);
     std::fflush(stdout);
     Sleep(static_cast<DWORD>(seconds) * 1000);
 
-    PressButton(panel.stop);
-    if (!WaitUntil([&] { return Enabled(panel.start); }, 5s)) {
-        return Fail("Start did not come back after Stop");
-    }
-    PostMessageW(panel.window, WM_CLOSE, 0, 0);
-    const auto helperExit = helper.WaitForExit(5s);
+    if (!helper.PressStop()) return Fail("Start did not come back after Stop");
+    const auto helperExit = helper.Close();
     if (!helperExit) return Fail("the helper did not end after its window was closed");
     std::printf("demo: helper ended with exit code %lu\n", *helperExit);
 
-    PostMessageW(FindProcessWindow(game.Id(), nullptr, GameTitle), WM_CLOSE, 0, 0);
-    game.WaitForExit(5s);
+    game.Close();
     PrintSummary(gameLog, seconds);
     return *helperExit == 0 ? 0 : 1;
 }

@@ -124,11 +124,14 @@ ChildProcess::ChildProcess(const std::wstring& commandLine) {
 
 ChildProcess::~ChildProcess() {
     if (process_ == nullptr) return;
-    if (Running()) {
-        TerminateProcess(process_, 1);
-        WaitForSingleObject(process_, 5000);
-    }
+    Kill();
     CloseHandle(process_);
+}
+
+void ChildProcess::Kill() {
+    if (!Running()) return;
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, 5000);
 }
 
 std::optional<DWORD> ChildProcess::WaitForExit(Milliseconds timeout) {

@@ -36,6 +36,8 @@ class ChildProcess {
     // The exit code once the process has ended within the timeout.
     std::optional<DWORD> WaitForExit(Milliseconds timeout);
     bool Running() const;
+    // Ends the process at once, as a crash would, and waits for it to be gone.
+    void Kill();
 
   private:
     HANDLE process_ = nullptr;

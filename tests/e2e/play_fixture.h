@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "e2e/drive.h"
 #include "e2e/harness.h"
 #include "game_log.h"
 #include "support/practice_log.h"
 
 namespace e2e {
 
-inline constexpr wchar_t GameTitle[] = L"Quelmar角色版";
 // Start's first cycles, left out of a measured span of play.
 inline constexpr auto PlaySettleTime = 1s;
 // Longer than any move's animation in these tests, cascades and reshuffles included.
@@ -29,18 +29,16 @@ class PlayTest : public ::testing::Test {
   protected:
     void StartGame(const std::wstring& arguments) {
         log_ = NewScratchFolder() + L"\\game.jsonl";
-        game_ = std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-practice.exe") +
-                                               L"\" --seed 7 --log \"" + log_ + L"\" " + arguments);
-        gameWindow_ = WaitForProgramWindow(*game_, GameTitle);
+        game_ = std::make_unique<PracticeGame>(L"--seed 7 " + arguments, log_);
+        gameWindow_ = game_->Window();
         ASSERT_NE(gameWindow_, nullptr)
             << "the practice game showed no window; exit code "
-            << game_->WaitForExit(0ms).value_or(STILL_ACTIVE) << " (2: options it does not know)";
+            << game_->ExitCode().value_or(STILL_ACTIVE) << " (2: options it does not know)";
     }
 
     void StartHelper() {
-        helper_ =
-            std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\"");
-        panel_ = FindControlPanel(helper_->Id());
+        helper_ = std::make_unique<Helper>();
+        panel_ = helper_->Panel();
         ASSERT_NE(panel_.start, nullptr);
     }
 
@@ -55,21 +53,12 @@ class PlayTest : public ::testing::Test {
         return WaitUntil([&] { return Events("move").size() >= count; }, 10s);
     }
 
-    void TickAutoReady() {
-        PressButton(panel_.autoReady);
-        ASSERT_TRUE(WaitUntil([&] { return IsChecked(panel_.autoReady); }, 5s));
-    }
+    void TickAutoReady() { ASSERT_TRUE(helper_->TickAutoReady()); }
 
-    void PressStart() {
-        PressButton(panel_.start);
-        ASSERT_TRUE(WaitUntil([&] { return Enabled(panel_.stop); }, 5s));
-    }
+    void PressStart() { ASSERT_TRUE(helper_->PressStart()); }
 
     // Presses Stop and waits until the chain has ended and Start is back.
-    void PressStopAndWait() {
-        PressButton(panel_.stop);
-        ASSERT_TRUE(WaitUntil([&] { return Enabled(panel_.start) && !Enabled(panel_.stop); }, 5s));
-    }
+    void PressStopAndWait() { ASSERT_TRUE(helper_->PressStop()); }
 
     // Waits until the game has logged everything the helper posted.
     void WaitForQuietLog() {
@@ -127,9 +116,10 @@ class PlayTest : public ::testing::Test {
     }
 
     std::wstring log_;
-    std::unique_ptr<ChildProcess> game_;
+    // Both are stopped and closed, not killed, when the test ends; the helper first.
+    std::unique_ptr<PracticeGame> game_;
     HWND gameWindow_ = nullptr;
-    std::unique_ptr<ChildProcess> helper_;
+    std::unique_ptr<Helper> helper_;
     ControlPanel panel_;
 };
 

@@ -81,7 +81,7 @@ TEST_F(PlayTest, QuickStartsAndStopsNeverInterleaveTwoClickSequences) {
     }
     // Whatever state the presses left, end with one orderly Stop.
     if (Enabled(panel_.stop)) PressButton(panel_.stop);
-    ASSERT_TRUE(WaitUntil([&] { return Enabled(panel_.start) && !Enabled(panel_.stop); }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return helper_->Stopped(); }, 5s));
     WaitForQuietLog();
 
     // The helper's messages come in triples of move, press and release at one point.
@@ -118,7 +118,7 @@ TEST_F(PlayTest, GameClosedWhilePlayingLeavesThePanelIdleAndTheHelperOpen) {
     ASSERT_TRUE(WaitForMoves(3));
     PostMessageW(gameWindow_, WM_CLOSE, 0, 0);
     ASSERT_TRUE(game_->WaitForExit(5s).has_value());
-    EXPECT_TRUE(WaitUntil([&] { return Enabled(panel_.start) && !Enabled(panel_.stop); }, 2s))
+    EXPECT_TRUE(WaitUntil([&] { return helper_->Stopped(); }, 2s))
         << "the panel must return to idle by itself";
     EXPECT_TRUE(helper_->Running());
     PostMessageW(panel_.window, WM_CLOSE, 0, 0);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/drive.h"
 #include "e2e/harness.h"
 #include "e2e/screen_dc.h"
 #include "support/game_geometry.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace e2e;
 
-constexpr wchar_t PracticeTitle[] = L"Quelmar角色版";
 constexpr wchar_t PracticeClass[] = L"QuelmarPracticeWindow";
 constexpr int Side = geometry::BoardSide;
 // The helper's odd wParam values for its posted move, press and release.
@@ -77,26 +77,28 @@ class PracticeGameTest : public ::testing::Test {
   protected:
     void Start(int left, int top, const std::wstring& extra = L"--ready none") {
         logPath_ = NewScratchFolder() + L"\\game.jsonl";
-        game_ = std::make_unique<ChildProcess>(L"\"" + BuiltProgram(L"quelmar-practice.exe") +
-                                               L"\" --seed 2024 --at " + std::to_wstring(left) +
-                                               L" " + std::to_wstring(top) + L" --log \"" +
-                                               logPath_ + L"\" " + extra);
-        ASSERT_TRUE(game_->Started());
-        window_ = WaitForProcessWindow(game_->Id(), PracticeClass, PracticeTitle);
+        game_ = std::make_unique<PracticeGame>(L"--seed 2024 --at " + std::to_wstring(left) + L" " +
+                                                   std::to_wstring(top) + L" " + extra,
+                                               logPath_);
+        window_ = game_->Window();
         ASSERT_NE(window_, nullptr);
-        ASSERT_TRUE(WaitUntil([&] { return !Last("\"event\":\"window\"").empty(); }, LogTimeout));
-        for (const long long colour :
-             practice_log::Numbers(Last("\"event\":\"start\""), "palette")) {
+        ASSERT_EQ(FindProcessWindow(game_->Id(), PracticeClass, GameTitle), window_);
+        ASSERT_TRUE(WaitUntil([&] { return !LastEvent("window").empty(); }, LogTimeout));
+        for (const long long colour : practice_log::Numbers(LastEvent("start"), "palette")) {
             palette_.push_back(static_cast<COLORREF>(colour));
         }
         ASSERT_FALSE(palette_.empty());
     }
 
     void TearDown() override {
-        if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
         if (game_) {
-            EXPECT_EQ(game_->WaitForExit(5s), DWORD{0});
+            EXPECT_EQ(game_->Close(), DWORD{0});
         }
+    }
+
+    // The last log line of the event; empty when none.
+    std::string LastEvent(const std::string& name) const {
+        return practice_log::LastEvent(ReadLines(logPath_), name);
     }
 
     // The last log line holding the fragment; empty when none.
@@ -158,7 +160,7 @@ class PracticeGameTest : public ::testing::Test {
     }
 
     std::wstring logPath_;
-    std::unique_ptr<ChildProcess> game_;
+    std::unique_ptr<PracticeGame> game_;
     HWND window_ = nullptr;
     std::vector<COLORREF> palette_;
 };

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Hidings, OutOfViewStatusTest, ::testing::ValuesIn(Hidin
 
 struct ClosingCase {
     const char* name;
-    void (*close)(HWND game, std::unique_ptr<ChildProcess>& program);
+    void (*close)(HWND game, std::unique_ptr<PracticeGame>& program);
 };
 
 // GoogleTest names a failed case's parameter by this.
@@ -232,9 +232,9 @@ void PrintTo(const ClosingCase& value, std::ostream* out) { *out << value.name; 
 constexpr ClosingCase Closings[] = {
     // As a user closes it: the window goes, then the program ends.
     {"Closed",
-     [](HWND game, std::unique_ptr<ChildProcess>&) { PostMessageW(game, WM_CLOSE, 0, 0); }},
+     [](HWND game, std::unique_ptr<PracticeGame>&) { PostMessageW(game, WM_CLOSE, 0, 0); }},
     // As a crash or the task manager ends it.
-    {"Killed", [](HWND, std::unique_ptr<ChildProcess>& program) { program.reset(); }},
+    {"Killed", [](HWND, std::unique_ptr<PracticeGame>& program) { program->Kill(); }},
 };
 
 class GameGoneStatusTest : public StatusLineTest,
@@ -245,8 +245,7 @@ TEST_P(GameGoneStatusTest, SaysTheGameClosedAndTurnsIdle) {
     ASSERT_TRUE(WaitForMoves(3));
     GetParam().close(gameWindow_, game_);
     EXPECT_TRUE(ShowsSoon(GameClosed));
-    EXPECT_TRUE(WaitUntil([&] { return Enabled(panel_.start) && !Enabled(panel_.stop); }, 5s))
-        << "the panel did not turn idle";
+    EXPECT_TRUE(WaitUntil([&] { return helper_->Stopped(); }, 5s)) << "the panel did not turn idle";
     Sleep(KeptTimeMs);
     EXPECT_EQ(Utf8(Status()), Utf8(GameClosed)) << "the line did not keep the reason";
     EXPECT_TRUE(helper_->Running());
