@@ -47,6 +47,7 @@ void ReleaseState() {
     ReleaseList(Bot.KnownAtList);
     ReleaseList(Bot.KindList);
     ReleaseList(Bot.ConfirmedKindList);
+    ReleaseList(Bot.RefusedKindColours);
     ReleaseList(Bot.PlayableList);
     ReleaseList(Bot.PlayedList);
     ReleaseList(Bot.postedStatusText);

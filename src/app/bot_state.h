@@ -74,6 +74,8 @@ struct BotState {
     ::KnownAtList KnownAtList;        // when each cell last showed a known kind
     ::KindList KindList;              // the kinds of tile seen at rest since Start
     ::KindList ConfirmedKindList;     // those kinds as they were when the game was last in view
+    ::ColourList RefusedKindColours;  // kinds learnt from the last picture not the game's
+    std::int64_t kindsRefusedMs = 0;  // when that picture was judged
     ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique
     bool boardAtRest = false;         // the verdict on the last capture
     bool moveAwaitingAnswer = false;  // the picture shown is the one the last move was played on

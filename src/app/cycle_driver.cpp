@@ -107,7 +107,7 @@ Look PlayBoardAtRest() {
     if (!BoardAtRest()) return Look::NotAtRest;
     Bot.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
-    NoteGameInView(view == GameView::InView);
+    NoteGameInView(view == GameView::InView, SteadyMilliseconds());
     if (const std::optional<Look> away = NotInView(view)) return *away;
     const bool played = FindMove();
     ProcessPendingEvents();

@@ -25,6 +25,16 @@ constexpr std::int64_t LoneCellMs = 1000;
 // set, so these colours group a missed cell with nothing.
 constexpr ColourValue MissedCellColourBase = 0xFF000000u;
 constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
+// The colours of a picture that was not the game's are not learnt again for this long:
+// without a compositor that picture stays on the screen, still, until the game has
+// repainted, which a busy game was seen to take longer than a kind takes to learn.
+constexpr std::int64_t RefusedKindMs = 1000;
+
+bool RefusedLately(ColourValue colour, std::int64_t nowMs) {
+    return nowMs - Bot.kindsRefusedMs < RefusedKindMs &&
+           std::find(Bot.RefusedKindColours.begin(), Bot.RefusedKindColours.end(), colour) !=
+               Bot.RefusedKindColours.end();
+}
 
 TileKind* FindKind(ColourValue colour) {
     const auto it = std::find_if(Bot.KindList.begin(), Bot.KindList.end(),
@@ -106,6 +116,7 @@ void LearnKinds(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
         if (!HeldFor(cell, LearnHoldMs, nowMs)) continue;
         const ColourValue colour = Bot.ColourList[cell];
+        if (RefusedLately(colour, nowMs)) continue;
         int heldCells = 0;
         for (std::size_t other = 0; other < Bot.ColourList.size(); ++other) {
             if (Bot.ColourList[other] == colour && HeldFor(other, LearnHoldMs, nowMs)) ++heldCells;
@@ -197,6 +208,7 @@ bool JudgePicture(std::int64_t nowMs) {
 void BeginRestTracking() {
     Bot.KindList.clear();
     Bot.ConfirmedKindList.clear();
+    Bot.RefusedKindColours.clear();
     Bot.moveAwaitingAnswer = false;
     Bot.PlayedList.clear();
     RestartRest();
@@ -234,12 +246,20 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
 
 bool BoardAtRest() { return Bot.boardAtRest; }
 
-void NoteGameInView(bool inView) {
+void NoteGameInView(bool inView, std::int64_t nowMs) {
     if (inView) {
         Bot.ConfirmedKindList = Bot.KindList;
-    } else {
-        Bot.KindList = Bot.ConfirmedKindList;
+        return;
     }
+    Bot.RefusedKindColours.clear();
+    for (const TileKind& kind : Bot.KindList) {
+        const bool confirmed =
+            std::any_of(Bot.ConfirmedKindList.begin(), Bot.ConfirmedKindList.end(),
+                        [&kind](const TileKind& known) { return known.colour == kind.colour; });
+        if (!confirmed) Bot.RefusedKindColours.push_back(kind.colour);
+    }
+    Bot.kindsRefusedMs = nowMs;
+    Bot.KindList = Bot.ConfirmedKindList;
 }
 
 void NoteMovePlayed(std::int64_t nowMs) {

@@ -36,8 +36,9 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
 bool BoardAtRest();
 // Whether the picture noted last, at rest, was the game's own. Kinds learnt from pictures
 // that were not (a layered window that showed a board of its own over the game's) are
-// forgotten, so that the picture lingering when such a window goes is not played.
-void NoteGameInView(bool inView);
+// forgotten, and not learnt again for a while, so that the picture lingering when such a
+// window goes is not played.
+void NoteGameInView(bool inView, std::int64_t nowMs);
 // A move has just been played on the picture noted last.
 void NoteMovePlayed(std::int64_t nowMs);
 // True for the colour a cell left out of play is given.

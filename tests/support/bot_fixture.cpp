@@ -27,6 +27,8 @@ void ClearBotState() {
     Bot.KnownAtList.clear();
     Bot.KindList.clear();
     Bot.ConfirmedKindList.clear();
+    Bot.RefusedKindColours.clear();
+    Bot.kindsRefusedMs = 0;
     Bot.PlayableList.clear();
     Bot.boardAtRest = false;
     Bot.moveAwaitingAnswer = false;
