@@ -78,9 +78,8 @@ struct BotState {
     std::int64_t kindsRefusedMs = 0;  // when that picture was judged
     ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique
     bool boardAtRest = false;         // the verdict on the last capture
-    bool moveAwaitingAnswer = false;  // the picture shown is the one the last move was played on
-    std::int64_t movePlayedMs = 0;
-    ::ColourList PlayedList;              // the playable colours the last move was played on
+    std::int64_t movePlayedMs = 0;    // when the last move was played
+    ::ColourList PlayedList;          // the playable colours it was played on; empty: none
     std::int64_t lastLookMs = NoLookYet;  // when the last cycle began to look at the screen
     // Whether the last look found the board where Start measured it and on the screen.
     bool gameInView = false;

@@ -11,8 +11,9 @@ namespace {
 // of a smooth animation was seen to stay on the screen for 20 to 60 ms, and 40 ms for
 // a 16-ms timer on a busy machine; half as long again as the slowest is never a frame.
 constexpr std::int64_t LearnHoldMs = 90;
-// A move the game has not answered within this time was refused (it was busy, or the
-// move was not one): the same picture may then be played again, so play never stops.
+// The picture a move was played on is not played again for this long: the game answers
+// within it. Shown this long after the move, the move was refused (the game was busy, or
+// the move was not one), and the same picture may be played again, so play never stops.
 constexpr std::int64_t RefusedMoveMs = 500;
 // A colour is learnt as a kind of tile only from this many cells that held still.
 constexpr int MinCellsOfAKind = 2;
@@ -174,16 +175,19 @@ void NoteKnownCells(std::int64_t nowMs) {
     }
 }
 
-// Only new colours at the cells the move was played on answer it. A selection mark or a
-// hover frame leaves them as they are; under Wine 10 a stretched game's selection mark
-// was seen to reach the screen 150 ms before the move it belonged to.
-bool AnswersTheMove(const ColourList& colours) {
-    for (std::size_t cell = 0; cell < colours.size() && cell < Bot.PlayedList.size(); ++cell) {
-        if (!IsMissedCellColour(Bot.PlayedList[cell]) && colours[cell] != Bot.PlayedList[cell]) {
-            return true;
+// Whether the picture shows the colours the last move was played on, at every cell in
+// play. A selection mark or a hover frame leaves them as they are; under Wine 10 a
+// stretched game's selection mark was seen to reach the screen 150 ms before the move it
+// belonged to.
+bool ShowsThePlayedPicture() {
+    if (Bot.PlayedList.size() != Bot.ColourList.size()) return false;
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (!IsMissedCellColour(Bot.PlayedList[cell]) &&
+            Bot.ColourList[cell] != Bot.PlayedList[cell]) {
+            return false;
         }
     }
-    return false;
+    return true;
 }
 
 void MakePlayableList() {
@@ -197,10 +201,13 @@ void MakePlayableList() {
 }
 
 // The picture noted last, once its kinds have been learnt, holds no line.
+// Any other picture in between does not make the played one new again: under Wine 10 at
+// 150 %, a layered window read black over the whole board for up to four frames as it
+// appeared, and the game's answer reached the screen only after that.
 bool JudgePicture(std::int64_t nowMs) {
     if (!KindsKnownOrALoneCell(nowMs)) return false;
     if (AnyTileOffItsCell()) return false;
-    return !Bot.moveAwaitingAnswer || nowMs - Bot.movePlayedMs >= RefusedMoveMs;
+    return !ShowsThePlayedPicture() || nowMs - Bot.movePlayedMs >= RefusedMoveMs;
 }
 
 }  // namespace
@@ -209,7 +216,6 @@ void BeginRestTracking() {
     Bot.KindList.clear();
     Bot.ConfirmedKindList.clear();
     Bot.RefusedKindColours.clear();
-    Bot.moveAwaitingAnswer = false;
     Bot.PlayedList.clear();
     RestartRest();
 }
@@ -226,7 +232,6 @@ void RestartRest() {
 
 void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
     NoteHeldCells(colours, reaches, nowMs);
-    if (Bot.moveAwaitingAnswer && AnswersTheMove(colours)) Bot.moveAwaitingAnswer = false;
     Bot.ColourList = colours;
     Bot.ReachList = reaches;
     const bool line = HasLine(colours);
@@ -263,7 +268,6 @@ void NoteGameInView(bool inView, std::int64_t nowMs) {
 }
 
 void NoteMovePlayed(std::int64_t nowMs) {
-    Bot.moveAwaitingAnswer = true;
     Bot.movePlayedMs = nowMs;
     Bot.PlayedList = Bot.PlayableList;
 }

@@ -17,7 +17,7 @@
 //   show something else for a second while the rest holds still (a pulsing hint that
 //   recolours a tile); it is then left out of play;
 // - it is not the picture the last move was played on, unless the game has left that
-//   move unanswered for a while.
+//   move unanswered for a while, whatever showed in between.
 
 #include <cstdint>
 

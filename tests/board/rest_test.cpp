@@ -286,6 +286,19 @@ TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
     EXPECT_TRUE(Look()) << "a refused move must not stop play";
 }
 
+// A window that flashes over the board as it appears (drawn black for a few frames
+// under Wine at 150 %) comes before the game's answer reaches the screen.
+TEST_F(RestTest, PictureOfTheLastMoveShownAgainAfterAnotherStillWaits) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(SteadyMilliseconds());
+    for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, 0x000000);
+    EXPECT_FALSE(Look());
+    PaintSettledBoard();
+    EXPECT_FALSE(Look()) << "the move may still be answered";
+    fake::AdvanceClock(RefusedMoveMs);
+    EXPECT_TRUE(Look()) << "a refused move must not stop play";
+}
+
 TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     NoteMovePlayed(SteadyMilliseconds());

@@ -31,7 +31,6 @@ void ClearBotState() {
     Bot.kindsRefusedMs = 0;
     Bot.PlayableList.clear();
     Bot.boardAtRest = false;
-    Bot.moveAwaitingAnswer = false;
     Bot.movePlayedMs = 0;
     Bot.PlayedList.clear();
     Bot.lastLookMs = NoLookYet;
