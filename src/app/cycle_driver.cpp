@@ -82,6 +82,11 @@ std::optional<Look> NotInView(GameView view) {
         case GameView::OutOfView:
             Bot.gameInView = false;
             return Look::OutOfView;
+        case GameView::Overlaid:
+            // The game is left as it is: asked to repaint at every look while such a
+            // window shows, it would redraw as often as the helper looks.
+            Bot.boardOverlaid = true;
+            return Look::OutOfView;
         case GameView::InView:
             break;
     }
@@ -107,8 +112,17 @@ Look PlayBoardAtRest() {
     if (!BoardAtRest()) return Look::NotAtRest;
     Bot.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
-    NoteGameInView(view == GameView::InView, SteadyMilliseconds());
+    // Once a layered window that showed over the board shows nothing, its picture may
+    // linger until the game repaints (Wine, without a compositor): the first picture
+    // then is not taken for the game's.
+    const bool firstAfterOverlay = view == GameView::InView && Bot.boardOverlaid;
+    NoteGameInView(view == GameView::InView && !firstAfterOverlay, SteadyMilliseconds());
     if (const std::optional<Look> away = NotInView(view)) return *away;
+    if (firstAfterOverlay) {
+        Bot.boardOverlaid = false;
+        ComeBackIntoView();
+        return Look::NotAtRest;
+    }
     const bool played = FindMove();
     ProcessPendingEvents();
     if (Bot.clicksRefused) return Look::ClicksRefused;
@@ -133,9 +147,15 @@ void ReportLook(Look look) {
             ReportStatus(HelperStatus::GameOutOfView);
             return;
         case Look::NotAtRest:
-            ReportStatus(SteadyMilliseconds() - Bot.restSeenMs >= WaitingShownAfterMs
-                             ? HelperStatus::WaitingForRest
-                             : HelperStatus::Playing);
+            // A window found showing over the board is taken to show there until the
+            // board is seen at rest without it.
+            if (Bot.boardOverlaid) {
+                ReportStatus(HelperStatus::GameOutOfView);
+            } else if (SteadyMilliseconds() - Bot.restSeenMs >= WaitingShownAfterMs) {
+                ReportStatus(HelperStatus::WaitingForRest);
+            } else {
+                ReportStatus(HelperStatus::Playing);
+            }
             return;
         default:
             ReportStatus(HelperStatus::Playing);

@@ -83,6 +83,7 @@ void OnStart() {
     BeginRestTracking();
     Bot.lastLookMs = NoLookYet;
     Bot.gameInView = true;
+    Bot.boardOverlaid = false;
     Bot.restSeenMs = SteadyMilliseconds();
     Bot.screenUnreadableSinceMs = NotSinceStart;
     Bot.clicksRefused = false;

@@ -85,5 +85,5 @@ GameView ConfirmGameInView() {
         LearnWhetherGamePictureReads();
         return GameView::InView;
     }
-    return LayeredWindowsShowOverBoard() ? GameView::OutOfView : GameView::InView;
+    return LayeredWindowsShowOverBoard() ? GameView::Overlaid : GameView::InView;
 }

@@ -5,6 +5,9 @@ enum class GameView {
     InView,     // the window stands where it was measured and the screen shows all its board
     OutOfView,  // minimised, hidden, moved or covered: what the screen shows is not the board
     Gone,       // the window no longer exists
+    // In view by its windows, but a layered window in front shows something over the
+    // board (found only by the check before a move).
+    Overlaid,
 };
 
 // Looks at Bot.gameWindow against Bot.WindowRect and the windows in front of its board.

@@ -227,6 +227,33 @@ TEST_F(PlayConditionsTest, BoardAnOverlayShowedIsNotPlayedWhileItLingers) {
         << "played the lingering picture at once, as if its colours were the game's";
 }
 
+// Asked to repaint at every look while a window shows over its board, the game would
+// redraw as often as the helper looks. It is asked once, when the window shows nothing
+// any more, so that nothing the window showed lingers; then play goes on.
+TEST_F(PlayConditionsTest, OverlayShowingOverTheBoardIsWaitedOutWithOneRepaint) {
+    constexpr std::int64_t ShownMs = 2000;
+    constexpr int MaxCyclesToPlay = 20;
+    ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
+    PaintBoardWithOneMove();
+    const WindowHandle overlay =
+        fake::AddLayeredWindow("Overlay", WholeScreen, fake::Layering::ColourKey);
+    fake::PaintOnLayeredWindow(overlay, CellX(28) + GapOffset, CellY(28), 7);
+    const int repaintsBefore = fake::WindowState(game_).repainted;
+    const std::int64_t shownUntil = SteadyMilliseconds() + ShownMs;
+    while (SteadyMilliseconds() < shownUntil) ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_TRUE(fake::PostedMessages().empty()) << "played while the overlay showed";
+    EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore);
+    OnStatusChanged();
+    EXPECT_EQ(fake::StatusText(), "看不到游戏画面");
+
+    fake::CloseWindow(overlay);
+    for (int cycle = 0; cycle < MaxCyclesToPlay && fake::PostedMessages().empty(); ++cycle) {
+        ASSERT_TRUE(fake::RunQueuedThread());
+    }
+    EXPECT_EQ(fake::PostedMessages().size(), MessagesPerMove) << "play did not go on";
+    EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore + 1);
+}
+
 TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {
     ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
     PaintBoardWithOneMove();

@@ -35,6 +35,7 @@ void ClearBotState() {
     Bot.PlayedList.clear();
     Bot.lastLookMs = NoLookYet;
     Bot.gameInView = false;
+    Bot.boardOverlaid = false;
     Bot.restSeenMs = 0;
     Bot.screenUnreadableSinceMs = NotSinceStart;
     Bot.clicksRefused = false;
