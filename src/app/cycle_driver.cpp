@@ -70,6 +70,7 @@ void ComeBackIntoView() {
     RepaintWindow(Bot.gameWindow);
     RestartRest();
     Bot.gameInView = true;
+    Bot.boardOverlaid = false;
 }
 
 enum class Look { Played, AtRest, NotAtRest, OutOfView, GameGone, ClicksRefused, Unreadable };
@@ -119,7 +120,6 @@ Look PlayBoardAtRest() {
     NoteGameInView(view == GameView::InView && !firstAfterOverlay, SteadyMilliseconds());
     if (const std::optional<Look> away = NotInView(view)) return *away;
     if (firstAfterOverlay) {
-        Bot.boardOverlaid = false;
         ComeBackIntoView();
         return Look::NotAtRest;
     }

@@ -230,28 +230,55 @@ TEST_F(PlayConditionsTest, BoardAnOverlayShowedIsNotPlayedWhileItLingers) {
 // Asked to repaint at every look while a window shows over its board, the game would
 // redraw as often as the helper looks. It is asked once, when the window shows nothing
 // any more, so that nothing the window showed lingers; then play goes on.
-TEST_F(PlayConditionsTest, OverlayShowingOverTheBoardIsWaitedOutWithOneRepaint) {
-    constexpr std::int64_t ShownMs = 2000;
-    constexpr int MaxCyclesToPlay = 20;
+class OverlayWaitedOutTest : public PlayConditionsTest {
+  protected:
+    static constexpr int MaxCyclesToPlay = 20;
+
+    // Shows a layered window over the board for two seconds of cycles.
+    void ShowOverlayOverTheBoard() {
+        constexpr std::int64_t ShownMs = 2000;
+        overlay_ = fake::AddLayeredWindow("Overlay", WholeScreen, fake::Layering::ColourKey);
+        fake::PaintOnLayeredWindow(overlay_, CellX(28) + GapOffset, CellY(28), 7);
+        repaintsBefore_ = fake::WindowState(game_).repainted;
+        const std::int64_t shownUntil = SteadyMilliseconds() + ShownMs;
+        while (SteadyMilliseconds() < shownUntil) ASSERT_TRUE(fake::RunQueuedThread());
+    }
+
+    void ExpectOneMoveAfterOneRepaint() {
+        for (int cycle = 0; cycle < MaxCyclesToPlay && fake::PostedMessages().empty(); ++cycle) {
+            ASSERT_TRUE(fake::RunQueuedThread());
+        }
+        EXPECT_EQ(fake::PostedMessages().size(), MessagesPerMove) << "play did not go on";
+        EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore_ + 1);
+    }
+
+    WindowHandle overlay_ = nullptr;
+    int repaintsBefore_ = 0;  // before the overlay showed
+};
+
+TEST_F(OverlayWaitedOutTest, NoPressNorRepaintWhileItShowsOneRepaintAfterwards) {
     ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
     PaintBoardWithOneMove();
-    const WindowHandle overlay =
-        fake::AddLayeredWindow("Overlay", WholeScreen, fake::Layering::ColourKey);
-    fake::PaintOnLayeredWindow(overlay, CellX(28) + GapOffset, CellY(28), 7);
-    const int repaintsBefore = fake::WindowState(game_).repainted;
-    const std::int64_t shownUntil = SteadyMilliseconds() + ShownMs;
-    while (SteadyMilliseconds() < shownUntil) ASSERT_TRUE(fake::RunQueuedThread());
+    ASSERT_NO_FATAL_FAILURE(ShowOverlayOverTheBoard());
     EXPECT_TRUE(fake::PostedMessages().empty()) << "played while the overlay showed";
-    EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore);
+    EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore_);
     OnStatusChanged();
     EXPECT_EQ(fake::StatusText(), "看不到游戏画面");
 
-    fake::CloseWindow(overlay);
-    for (int cycle = 0; cycle < MaxCyclesToPlay && fake::PostedMessages().empty(); ++cycle) {
-        ASSERT_TRUE(fake::RunQueuedThread());
-    }
-    EXPECT_EQ(fake::PostedMessages().size(), MessagesPerMove) << "play did not go on";
-    EXPECT_EQ(fake::WindowState(game_).repainted, repaintsBefore + 1);
+    fake::CloseWindow(overlay_);
+    ExpectOneMoveAfterOneRepaint();
+}
+
+// The repaint on coming back into view already clears what the overlay showed.
+TEST_F(OverlayWaitedOutTest, GoneWhileTheGameWasMinimisedOneRepaintOnReturn) {
+    ASSERT_NO_FATAL_FAILURE(StartOnABoardWithoutAMove());
+    PaintBoardWithOneMove();
+    ASSERT_NO_FATAL_FAILURE(ShowOverlayOverTheBoard());
+    fake::SetMinimised(game_, true);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    fake::CloseWindow(overlay_);
+    fake::SetMinimised(game_, false);
+    ExpectOneMoveAfterOneRepaint();
 }
 
 TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {
