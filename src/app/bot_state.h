@@ -83,7 +83,8 @@ struct BotState {
     std::int64_t lastLookMs = NoLookYet;  // when the last cycle began to look at the screen
     // Whether the last look found the board where Start measured it and on the screen.
     bool gameInView = false;
-    // Whether a layered window showed over the board at the last check before a move.
+    // Whether a layered window was found showing over the board since the game last
+    // repainted: play waits, and the game is asked to repaint once it shows nothing.
     bool boardOverlaid = false;
     std::int64_t restSeenMs = 0;  // when the board was last at rest, or Start
     // Since when every read of the screen has failed.
