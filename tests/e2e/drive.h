@@ -71,6 +71,7 @@ class GameProgram {
     // Null when the program showed no window.
     HWND Window() const { return window_; }
     DWORD Id() const { return process_.Id(); }
+    DWORD StartError() const { return process_.StartError(); }
     bool Running() const { return process_.Running(); }
     std::optional<DWORD> WaitForExit(Milliseconds timeout) { return process_.WaitForExit(timeout); }
     // The exit code of a program that has ended (the practice game exits with 2 on options

@@ -119,6 +119,8 @@ ChildProcess::ChildProcess(const std::wstring& commandLine) {
         CloseHandle(info.hThread);
         process_ = info.hProcess;
         id_ = info.dwProcessId;
+    } else {
+        startError_ = GetLastError();
     }
 }
 

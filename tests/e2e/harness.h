@@ -32,6 +32,8 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return process_ != nullptr; }
+    // Why the process could not be started (GetLastError), 0 when it was.
+    DWORD StartError() const { return startError_; }
     DWORD Id() const { return id_; }
     // The exit code once the process has ended within the timeout.
     std::optional<DWORD> WaitForExit(Milliseconds timeout);
@@ -42,6 +44,7 @@ class ChildProcess {
   private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
+    DWORD startError_ = 0;
 };
 
 // Polls until the condition holds or the timeout passes; true when it held.

@@ -32,8 +32,9 @@ class PlayTest : public ::testing::Test {
         game_ = std::make_unique<PracticeGame>(L"--seed 7 " + arguments, log_);
         gameWindow_ = game_->Window();
         ASSERT_NE(gameWindow_, nullptr)
-            << "the practice game showed no window; exit code "
-            << game_->ExitCode().value_or(STILL_ACTIVE) << " (2: options it does not know)";
+            << "the practice game showed no window; start error " << game_->StartError()
+            << ", exit code " << game_->ExitCode().value_or(STILL_ACTIVE)
+            << " (2: options it does not know)";
     }
 
     void StartHelper() {
