@@ -15,8 +15,11 @@ constexpr std::int64_t LearnHoldMs = 90;
 // within it. Shown this long after the move, the move was refused (the game was busy, or
 // the move was not one), and the same picture may be played again, so play never stops.
 constexpr std::int64_t RefusedMoveMs = 500;
-// A colour is learnt as a kind of tile only from this many cells that held still.
-constexpr int MinCellsOfAKind = 2;
+// While one cell still changes, a colour is learnt as a kind of tile only from this many
+// cells that held still: in a slow swap the board's background shows at one sample point
+// for most of a second between the two tiles. A board that held still as a whole teaches
+// every colour it shows, a tile of a colour of its own included.
+constexpr int MinCellsOfAKindBesideAChange = 2;
 // One cell may show no known kind while the rest of the board is played, once it has
 // done so this long and every other cell has held its colour as long: a tile changing
 // colour on its own for a second is a pulsing hint, not a move, which changes at least
@@ -110,10 +113,8 @@ bool KindsKnownOrALoneCell(std::int64_t nowMs) {
 }
 
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
-// keeps the longest reach seen, as decoration may have shortened it before. A colour
-// held by one cell alone is no kind: in a slow swap the board's background shows at one
-// sample point for most of a second between the two tiles.
-void LearnKinds(std::int64_t nowMs) {
+// keeps the longest reach seen, as decoration may have shortened it before.
+void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
         if (!HeldFor(cell, LearnHoldMs, nowMs)) continue;
         const ColourValue colour = Bot.ColourList[cell];
@@ -122,7 +123,7 @@ void LearnKinds(std::int64_t nowMs) {
         for (std::size_t other = 0; other < Bot.ColourList.size(); ++other) {
             if (Bot.ColourList[other] == colour && HeldFor(other, LearnHoldMs, nowMs)) ++heldCells;
         }
-        if (heldCells < MinCellsOfAKind) continue;
+        if (heldCells < minCellsOfAKind) continue;
         const TileReach reach = ReachOfMostCells(colour);
         TileKind* kind = FindKind(colour);
         if (kind == nullptr) {
@@ -240,9 +241,12 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     // may change meanwhile (a pulsing hint recolours a tile as long as no move is made)
     // if the rest has held for as long as a lone cell must: a tile dropping in slowly is
     // the only change for a while too.
-    if (!line &&
-        (CellsNotHeldFor(LearnHoldMs, nowMs) == 0 || CellsNotHeldFor(LoneCellMs, nowMs) <= 1)) {
-        LearnKinds(nowMs);
+    if (!line) {
+        if (CellsNotHeldFor(LearnHoldMs, nowMs) == 0) {
+            LearnKinds(1, nowMs);
+        } else if (CellsNotHeldFor(LoneCellMs, nowMs) <= 1) {
+            LearnKinds(MinCellsOfAKindBesideAChange, nowMs);
+        }
     }
     NoteKnownCells(nowMs);
     Bot.boardAtRest = !line && JudgePicture(nowMs);

@@ -13,7 +13,8 @@
 //   pixel or more off its cell does on one side;
 // - every cell shows a kind of tile seen at rest since Start: a tile on its way shows
 //   its edge or the gap at its sample point, a fading or reshuffled one a blend. The
-//   kinds are learnt from a picture that held still for a while. One cell alone may
+//   kinds are learnt from a picture that held still for a while, every colour of a board
+//   that held still as a whole, a tile in a colour of its own included. One cell alone may
 //   show something else for a second while the rest holds still (a pulsing hint that
 //   recolours a tile); it is then left out of play;
 // - it is not the picture the last move was played on, unless the game has left that

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/capture.h"
 #include "board/tile_pictures.h"
@@ -63,6 +64,50 @@ TEST_F(RestTest, SettledBoardMustHoldStillUntilItsKindsAreKnownAndThenRestsAtOnc
     PaintTile(2, KindAt(1));
     EXPECT_TRUE(Look());
 }
+
+// --- Boards with colours of their own ------------------------------------------------------
+
+struct OwnColoursCase {
+    const char* name;
+    std::vector<int> ownCells;  // cells in a colour seen nowhere else on the board
+};
+
+void PrintTo(const OwnColoursCase& board, std::ostream* out) { *out << board.name; }
+
+class OwnColoursTest : public RestTest, public ::testing::WithParamInterface<OwnColoursCase> {};
+
+// A colour of its own: a special tile, or a board drawn in 64 colours. Learnt from a board
+// that held still as a whole, it is played like any kind.
+TEST_P(OwnColoursTest, BoardHeldStillRestsAndEveryCellIsPlayed) {
+    ColourList colours;
+    for (int cell = 1; cell <= CellCount; ++cell) colours.push_back(KindAt(cell));
+    for (const int cell : GetParam().ownCells) {
+        colours[cell - 1] = NewColour + static_cast<ColourValue>(cell);
+    }
+    for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, colours[cell - 1]);
+    EXPECT_FALSE(Look());
+    fake::AdvanceClock(LearnHoldMs);
+    ASSERT_TRUE(Look());
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        EXPECT_FALSE(IsMissedCellColour(Bot.PlayableList[cell - 1])) << cell;
+    }
+    // The same colours after a swap: at rest in its first look.
+    PaintTile(1, colours[1]);
+    PaintTile(2, colours[0]);
+    EXPECT_TRUE(Look());
+}
+
+std::vector<int> AllCells() {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= CellCount; ++cell) cells.push_back(cell);
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, OwnColoursTest,
+                         ::testing::Values(OwnColoursCase{"OneSpecialTile", {30}},
+                                           OwnColoursCase{"TwoSpecialTiles", {5, 58}},
+                                           OwnColoursCase{"EveryCell", AllCells()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- One picture after the settled board, judged rest or motion ----------------------------
 
