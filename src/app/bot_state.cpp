@@ -44,7 +44,8 @@ void ReleaseState() {
     ReleaseList(Bot.ReachList);
     ReleaseList(Bot.HeldSinceList);
     ReleaseList(Bot.HeldReachList);
-    ReleaseList(Bot.KnownAtList);
+    ReleaseList(Bot.RecolouredSinceList);
+    ReleaseList(Bot.RecolouredSeenList);
     ReleaseList(Bot.KindList);
     ReleaseList(Bot.ConfirmedKindList);
     ReleaseList(Bot.RefusedKindColours);

@@ -23,8 +23,8 @@ using YList = std::vector<std::int32_t>;
 using ColourList = std::vector<ColourValue>;
 // Since when each cell has held still, ms of the steady clock.
 using HeldSinceList = std::vector<std::int64_t>;
-// When each cell last showed a known kind of tile, ms of the steady clock.
-using KnownAtList = std::vector<std::int64_t>;
+// Per cell, a time of the steady clock in ms, or NotSinceStart.
+using CellTimeList = std::vector<std::int64_t>;
 // A kind of tile the game has shown at rest: its colour and how far that colour reaches.
 struct TileKind {
     ColourValue colour = 0;
@@ -67,13 +67,17 @@ struct BotState {
 
     // What the screen has shown of the board, so that only a board at rest is played
     // (board/rest.h). Used by one cycle at a time, like the fields above.
-    ::ColourList ColourList;          // the cells' colours in the last capture; empty: none yet
-    ::ReachList ReachList;            // how far each of those colours reaches
-    ::HeldSinceList HeldSinceList;    // since when each cell has held still (board/rest.cpp)
-    ::ReachList HeldReachList;        // the longest reach of each cell since then
-    ::KnownAtList KnownAtList;        // when each cell last showed a known kind
-    ::KindList KindList;              // the kinds of tile seen at rest since Start
-    ::KindList ConfirmedKindList;     // those kinds as they were when the game was last in view
+    ::ColourList ColourList;        // the cells' colours in the last capture; empty: none yet
+    ::ReachList ReachList;          // how far each of those colours reaches
+    ::HeldSinceList HeldSinceList;  // since when each cell has held still (board/rest.cpp)
+    ::ReachList HeldReachList;      // the longest reach of each cell since then
+    // Since when each cell has shown a tile of a known shape in a colour of no known kind,
+    // as a tile recoloured in place does, and when it last did (board/rest.cpp).
+    CellTimeList RecolouredSinceList;
+    CellTimeList RecolouredSeenList;
+    std::int32_t pointerCell = 0;  // the cell of the last click, under the game's pointer; 0: none
+    ::KindList KindList;           // the kinds of tile seen at rest since Start
+    ::KindList ConfirmedKindList;  // those kinds as they were when the game was last in view
     ::ColourList RefusedKindColours;  // kinds learnt from the last picture not the game's
     std::int64_t kindsRefusedMs = 0;  // when that picture was judged
     ::ColourList PlayableList;        // the last capture's colours as played: a missed cell unique

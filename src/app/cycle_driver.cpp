@@ -10,6 +10,7 @@
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/find_move.h"
+#include "search/pair_scan.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ Look PlayBoardAtRest() {
     ProcessPendingEvents();
     if (Bot.clicksRefused) return Look::ClicksRefused;
     if (!played) return Look::AtRest;
-    NoteMovePlayed(SteadyMilliseconds());
+    NoteMovePlayed(LastPlayedCandidate(), SteadyMilliseconds());
     Bot.movesPlayed.fetch_add(1);
     return Look::Played;
 }

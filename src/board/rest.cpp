@@ -20,11 +20,27 @@ constexpr std::int64_t RefusedMoveMs = 500;
 // for most of a second between the two tiles. A board that held still as a whole teaches
 // every colour it shows, a tile of a colour of its own included.
 constexpr int MinCellsOfAKindBesideAChange = 2;
-// One cell may show no known kind while the rest of the board is played, once it has
-// done so this long and every other cell has held its colour as long: a tile changing
-// colour on its own for a second is a pulsing hint, not a move, which changes at least
-// a swapped pair within its first stage. The cell is then left out of play.
-constexpr std::int64_t LoneCellMs = 1000;
+// A few cells may show a tile of a known shape in a colour of no known kind while the
+// rest of the board is played, once they have done so this long: a tile recoloured in
+// place (a hint pulsing one or two tiles, a glow, a tile slowly changing colour) keeps
+// its shape, while a moving tile shows something else at its sample point at every few
+// pixels. Such cells are left out of play.
+constexpr std::int64_t RecolouredLeftOutMs = 500;
+// The tile under the game's pointer, where the last click went, is left out sooner: a
+// hover effect glows there as soon as the board rests after each move.
+constexpr std::int64_t PointerCellLeftOutMs = 50;
+// A pulse may pass through the kind's own colour for a moment; the cell stays out of play
+// until it has shown known kinds for this long.
+constexpr std::int64_t RecolourGapMs = 150;
+// More cells recoloured at once are a move's work (a line fading, a reshuffle), not an
+// idle effect.
+constexpr int MaxCellsLeftOut = 4;
+// A reach may differ by this much from its kind's in a tile recoloured in place.
+constexpr int ShapeSlack = 1;
+// While every cell in play still shows what the last move was played on and a cell of
+// that picture is changing, the game may be answering with a slow swap: it is waited for
+// this long before the move counts as refused.
+constexpr std::int64_t MoveAnswerMs = 2000;
 // A pixel read gives 0x00BBGGRR or 0xFFFFFFFF, never a value with only the top byte
 // set, so these colours group a missed cell with nothing.
 constexpr ColourValue MissedCellColourBase = 0xFF000000u;
@@ -62,18 +78,35 @@ TileReach ReachOfMostCells(ColourValue colour) {
     return common;
 }
 
-// A tile's colour reaches further than its kind's at rest: the tile is off its cell.
-// Decoration only ever shortens a reach. A reach that ran past what was read tells
-// nothing (in a game without gaps it runs on into a neighbour of the same kind).
-bool AnyTileOffItsCell() {
+// Up and down, left and right: each direction's opposite.
+constexpr std::array<std::size_t, ReachDirections> Opposite = {1, 0, 3, 2};
+
+bool ReachesPast(std::uint8_t reach, std::uint8_t rest) { return reach > rest && reach < MaxReach; }
+
+// A tile's colour reaches further than its kind's at rest on one side and not on the
+// other: the tile is off its cell. A tile that grows in place (a hover effect) reaches
+// further on both; decoration only ever shortens a reach. A reach that ran past what was
+// read tells nothing (in a game without gaps it runs on into a neighbour of the same kind).
+bool OffItsCell(const TileReach& reach, const TileReach& rest) {
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        const std::size_t opposite = Opposite[direction];
+        if (ReachesPast(reach[direction], rest[direction]) &&
+            !ReachesPast(reach[opposite], rest[opposite])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsLeftOut(std::size_t cell, std::int64_t nowMs);
+
+bool AnyTileOffItsCell(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (IsLeftOut(cell, nowMs)) continue;
         const ColourValue colour = Bot.ColourList[cell];
         const TileKind* kind = FindKind(colour);
         const TileReach rest = kind != nullptr ? kind->reach : ReachOfMostCells(colour);
-        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-            const std::uint8_t reach = Bot.ReachList[cell][direction];
-            if (reach > rest[direction] && reach < MaxReach) return true;
-        }
+        if (OffItsCell(Bot.ReachList[cell], rest)) return true;
     }
     return false;
 }
@@ -97,19 +130,66 @@ void Lengthen(TileReach& reach, const TileReach& other) {
     }
 }
 
-// Every cell shows a known kind, or one cell alone has shown none for a while on a board
-// that otherwise held still.
-bool KindsKnownOrALoneCell(std::int64_t nowMs) {
-    int unknown = 0;
-    std::size_t lone = 0;
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (FindKind(Bot.ColourList[cell]) != nullptr) continue;
-        ++unknown;
-        lone = cell;
+// Whether a cell shows a tile of a known kind's shape: every reach within a pixel of that
+// kind's at rest, one perhaps cut short by decoration.
+bool KeepsAKindsShape(const TileReach& reach) {
+    return std::any_of(Bot.KindList.begin(), Bot.KindList.end(), [&reach](const TileKind& kind) {
+        int cut = 0;
+        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+            const int difference = reach[direction] - kind.reach[direction];
+            if (difference > ShapeSlack) return false;
+            if (difference < -ShapeSlack) ++cut;
+        }
+        return cut <= 1;
+    });
+}
+
+// Notes, for each cell, whether it shows a tile recoloured in place, and since when.
+void NoteRecolouredCells(std::int64_t nowMs) {
+    if (Bot.RecolouredSinceList.size() != Bot.ColourList.size()) {
+        Bot.RecolouredSinceList.assign(Bot.ColourList.size(), NotSinceStart);
+        Bot.RecolouredSeenList.assign(Bot.ColourList.size(), NotSinceStart);
     }
-    if (unknown == 0) return true;
-    if (unknown > 1 || nowMs - Bot.KnownAtList[lone] < LoneCellMs) return false;
-    return CellsNotHeldFor(LoneCellMs, nowMs) == (HeldFor(lone, LoneCellMs, nowMs) ? 0 : 1);
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        std::int64_t& since = Bot.RecolouredSinceList[cell];
+        std::int64_t& seen = Bot.RecolouredSeenList[cell];
+        if (FindKind(Bot.ColourList[cell]) != nullptr) {
+            // A cell left out stays out while its pulse passes its kind's own colour.
+            const bool pulsing = seen != NotSinceStart && nowMs - seen < RecolourGapMs;
+            if (!IsLeftOut(cell, nowMs) || !pulsing) since = NotSinceStart;
+        } else if (Bot.KindList.empty()) {
+            // The shape cannot be checked yet: a hint already pulsing at Start is left out
+            // as soon as the rest of the board has taught its kinds.
+            if (since == NotSinceStart) since = nowMs;
+        } else if (KeepsAKindsShape(Bot.ReachList[cell])) {
+            if (since == NotSinceStart) since = nowMs;
+            seen = nowMs;
+        } else {
+            since = NotSinceStart;  // something else than a tile in its place: motion
+            seen = NotSinceStart;
+        }
+    }
+}
+
+bool IsLeftOut(std::size_t cell, std::int64_t nowMs) {
+    if (Bot.RecolouredSinceList.size() <= cell) return false;
+    const std::int64_t since = Bot.RecolouredSinceList[cell];
+    if (since == NotSinceStart) return false;
+    const bool underPointer = static_cast<std::int32_t>(cell) + 1 == Bot.pointerCell;
+    return nowMs - since >= (underPointer ? PointerCellLeftOutMs : RecolouredLeftOutMs);
+}
+
+// Every cell shows a known kind or is left out of play, and only a few are.
+bool KindsKnownOrLeftOut(std::int64_t nowMs) {
+    int leftOut = 0;
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (IsLeftOut(cell, nowMs)) {
+            ++leftOut;
+        } else if (FindKind(Bot.ColourList[cell]) == nullptr) {
+            return false;
+        }
+    }
+    return leftOut <= MaxCellsLeftOut;
 }
 
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
@@ -166,36 +246,33 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
     }
 }
 
-// Since when each cell has shown no known kind: the last look that found one there.
-void NoteKnownCells(std::int64_t nowMs) {
-    if (Bot.KnownAtList.size() != Bot.ColourList.size()) {
-        Bot.KnownAtList.assign(Bot.ColourList.size(), nowMs);
-    }
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (FindKind(Bot.ColourList[cell]) != nullptr) Bot.KnownAtList[cell] = nowMs;
-    }
-}
-
-// Whether the picture shows the colours the last move was played on, at every cell in
-// play. A selection mark or a hover frame leaves them as they are; under Wine 10 a
-// stretched game's selection mark was seen to reach the screen 150 ms before the move it
-// belonged to.
-bool ShowsThePlayedPicture() {
+// Whether every cell in play shows what it showed when the last move was played, as far
+// as it was in play then: the game has not answered the move yet. A selection mark or a
+// hover frame leaves the colours as they are; under Wine 10 a stretched game's selection
+// mark reaches the screen about 150 ms before the move it belongs to.
+bool ShowsThePlayedPicture(std::int64_t nowMs) {
     if (Bot.PlayedList.size() != Bot.ColourList.size()) return false;
     for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (!IsMissedCellColour(Bot.PlayedList[cell]) &&
-            Bot.ColourList[cell] != Bot.PlayedList[cell]) {
-            return false;
-        }
+        if (IsMissedCellColour(Bot.PlayedList[cell]) || IsLeftOut(cell, nowMs)) continue;
+        if (Bot.ColourList[cell] != Bot.PlayedList[cell]) return false;
     }
     return true;
 }
 
-void MakePlayableList() {
+// Whether a cell that was in play when the last move was played is now left out: the
+// tiles of a slow swap may look recoloured in place for a while.
+bool PlayedCellLeftOut(std::int64_t nowMs) {
+    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+        if (IsLeftOut(cell, nowMs) && !IsMissedCellColour(Bot.PlayedList[cell])) return true;
+    }
+    return false;
+}
+
+void MakePlayableList(std::int64_t nowMs) {
     Bot.PlayableList = Bot.ColourList;
     if (!Bot.boardAtRest) return;
     for (std::size_t cell = 0; cell < Bot.PlayableList.size(); ++cell) {
-        if (FindKind(Bot.PlayableList[cell]) == nullptr) {
+        if (IsLeftOut(cell, nowMs) || FindKind(Bot.PlayableList[cell]) == nullptr) {
             Bot.PlayableList[cell] = MissedCellColourBase | static_cast<ColourValue>(cell);
         }
     }
@@ -206,9 +283,11 @@ void MakePlayableList() {
 // 150 %, a layered window read black over the whole board for up to four frames as it
 // appeared, and the game's answer reached the screen only after that.
 bool JudgePicture(std::int64_t nowMs) {
-    if (!KindsKnownOrALoneCell(nowMs)) return false;
-    if (AnyTileOffItsCell()) return false;
-    return !ShowsThePlayedPicture() || nowMs - Bot.movePlayedMs >= RefusedMoveMs;
+    if (!KindsKnownOrLeftOut(nowMs)) return false;
+    if (AnyTileOffItsCell(nowMs)) return false;
+    if (!ShowsThePlayedPicture(nowMs)) return true;
+    const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : RefusedMoveMs;
+    return nowMs - Bot.movePlayedMs >= wait;
 }
 
 }  // namespace
@@ -218,6 +297,7 @@ void BeginRestTracking() {
     Bot.ConfirmedKindList.clear();
     Bot.RefusedKindColours.clear();
     Bot.PlayedList.clear();
+    Bot.pointerCell = 0;
     RestartRest();
 }
 
@@ -226,7 +306,8 @@ void RestartRest() {
     Bot.ReachList.clear();
     Bot.HeldSinceList.clear();
     Bot.HeldReachList.clear();
-    Bot.KnownAtList.clear();
+    Bot.RecolouredSinceList.clear();
+    Bot.RecolouredSeenList.clear();
     Bot.PlayableList.clear();
     Bot.boardAtRest = false;
 }
@@ -237,20 +318,20 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     Bot.ReachList = reaches;
     const bool line = HasLine(colours);
     // A picture that held still teaches its kinds before it is judged: their reach may
-    // have been learnt short while decoration lay over every tile of a kind. One cell
-    // may change meanwhile (a pulsing hint recolours a tile as long as no move is made)
-    // if the rest has held for as long as a lone cell must: a tile dropping in slowly is
-    // the only change for a while too.
+    // have been learnt short while decoration lay over every tile of a kind. A few cells
+    // may change meanwhile (a hint pulses tiles as long as no move is made) if the rest
+    // has held as long as a recoloured cell must, and then a colour is learnt only from
+    // two cells or more: holes below a tile dropping in slowly hold still for a while too.
     if (!line) {
         if (CellsNotHeldFor(LearnHoldMs, nowMs) == 0) {
             LearnKinds(1, nowMs);
-        } else if (CellsNotHeldFor(LoneCellMs, nowMs) <= 1) {
+        } else if (CellsNotHeldFor(RecolouredLeftOutMs, nowMs) <= MaxCellsLeftOut) {
             LearnKinds(MinCellsOfAKindBesideAChange, nowMs);
         }
     }
-    NoteKnownCells(nowMs);
+    NoteRecolouredCells(nowMs);
     Bot.boardAtRest = !line && JudgePicture(nowMs);
-    MakePlayableList();
+    MakePlayableList(nowMs);
 }
 
 bool BoardAtRest() { return Bot.boardAtRest; }
@@ -271,8 +352,9 @@ void NoteGameInView(bool inView, std::int64_t nowMs) {
     Bot.KindList = Bot.ConfirmedKindList;
 }
 
-void NoteMovePlayed(std::int64_t nowMs) {
+void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
     Bot.movePlayedMs = nowMs;
+    Bot.pointerCell = lastClickedCell;
     Bot.PlayedList = Bot.PlayableList;
 }
 

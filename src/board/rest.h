@@ -14,9 +14,9 @@
 // - every cell shows a kind of tile seen at rest since Start: a tile on its way shows
 //   its edge or the gap at its sample point, a fading or reshuffled one a blend. The
 //   kinds are learnt from a picture that held still for a while, every colour of a board
-//   that held still as a whole, a tile in a colour of its own included. One cell alone may
-//   show something else for a second while the rest holds still (a pulsing hint that
-//   recolours a tile); it is then left out of play;
+//   that held still as a whole, a tile in a colour of its own included. A few cells may
+//   show a known kind's shape in another colour for a while (a hint pulsing one or two
+//   tiles, a hover glow, a tile slowly changing colour): they are left out of play;
 // - it is not the picture the last move was played on, unless the game has left that
 //   move unanswered for a while, whatever showed in between.
 
@@ -40,7 +40,8 @@ bool BoardAtRest();
 // forgotten, and not learnt again for a while, so that the picture lingering when such a
 // window goes is not played.
 void NoteGameInView(bool inView, std::int64_t nowMs);
-// A move has just been played on the picture noted last.
-void NoteMovePlayed(std::int64_t nowMs);
+// A move has just been played on the picture noted last; its last click went to the cell
+// (1..64), where the game now takes its pointer to be.
+void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs);
 // True for the colour a cell left out of play is given.
 bool IsMissedCellColour(ColourValue colour);

@@ -13,11 +13,13 @@
 
 // Up, down, left, right.
 inline constexpr std::size_t ReachDirections = 4;
-// The farthest a reach is followed, two thirds of a cell pitch: a sample point may lie
-// well off its tile's centre (the practice game's lies 11 px above it), and a tile's
-// colour is followed to its edge on every side. A reach this long went on beyond what
-// was read, so it is never taken as longer than another.
-inline constexpr std::int32_t MaxReach = 32;
+// The farthest a reach is followed, a cell pitch: a sample point may lie well off its
+// tile's centre (the practice game's lies 11 px above it), and the colour of a tile that
+// fills its face is followed past its edge however far the tile is off its cell, as long
+// as it still covers the sample point. A reach this long went on beyond what was read (in
+// a game without gaps it runs on into a neighbour of the same kind), so it is never taken
+// as longer than another.
+inline constexpr std::int32_t MaxReach = 48;
 inline constexpr std::size_t ReachProbesPerCell = ReachDirections * MaxReach;
 
 using TileReach = std::array<std::uint8_t, ReachDirections>;

@@ -91,6 +91,13 @@ bool NotFirstRow(std::int32_t n) {
     return ProcessEventsAndAnswerTrue();
 }
 
+namespace {
+// Written and read by the cycle in progress only; cycles never overlap.
+std::int32_t lastPlayedCandidate = 0;
+}  // namespace
+
+std::int32_t LastPlayedCandidate() { return lastPlayedCandidate; }
+
 bool PlayMove(std::int32_t target, std::int32_t candidate) {
     if (!HasSamplePoint(target) || !HasSamplePoint(candidate)) return false;
     // Both points are taken before the first click, whose event processing may run
@@ -101,6 +108,7 @@ bool PlayMove(std::int32_t target, std::int32_t candidate) {
     const std::int32_t candidateY = Bot.YList[candidate - 1];
     ClickAt(targetX, targetY);
     ClickAt(candidateX, candidateY);
+    lastPlayedCandidate = candidate;
     ResetCycle();
     return true;
 }

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"OffCentre", {9, 21, 13, 17}, {9, 21, 13, 17}},
                       ReachCase{"OnePixel", {0, 0, 0, 0}, {0, 0, 0, 0}},
                       // Followed only so far, and never into the neighbouring tile.
-                      ReachCase{"BeyondWhatIsRead", {40, 32, 31, 45}, {32, 32, 31, 32}}),
+                      ReachCase{"BeyondWhatIsRead", {60, 48, 47, 70}, {48, 48, 47, 48}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,10 @@ using namespace tile_pictures;
 // Until the kinds of tile are known, a picture must hold still this long.
 constexpr std::int64_t LearnHoldMs = 90;
 constexpr std::int64_t RefusedMoveMs = 500;
-// A cell may show no known kind this long before it is left out of play.
-constexpr int LoneCellMs = 1000;
+// A tile recoloured in place is left out of play after this long.
+constexpr int RecolouredLeftOutMs = 500;
+// A move whose last click went to no cell of the board.
+constexpr std::int32_t NoCell = 0;
 // One display frame, about as often as the helper looks.
 constexpr std::int64_t FrameMs = 16;
 
@@ -29,6 +31,7 @@ class RestTest : public BotTest {
     void SetUp() override {
         BotTest::SetUp();
         Bot.WindowRect = {0, 0, 800, 600};
+        SetTileStyle(TileStyle::Gem);
         BeginRestTracking();
     }
 
@@ -184,6 +187,65 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- Tiles drawn as other games draw them ---------------------------------------------------
+
+struct DrawnTileCase {
+    const char* name;
+    TileStyle style;
+    std::int32_t dx;
+    std::int32_t dy;
+    bool atRest;
+};
+
+void PrintTo(const DrawnTileCase& tile, std::ostream* out) { *out << tile.name; }
+
+class DrawnTileTest : public RestTest, public ::testing::WithParamInterface<DrawnTileCase> {};
+
+// A board learnt at rest, then one tile off its cell as in a fall: whatever the tiles
+// look like, a tile that is not on its cell is motion.
+TEST_P(DrawnTileTest, TileOffItsCellIsMotion) {
+    SetTileStyle(GetParam().style);
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    PaintTile(29, KindAt(29), GetParam().dx, GetParam().dy);
+    EXPECT_EQ(Look(), GetParam().atRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, DrawnTileTest,
+    ::testing::Values(DrawnTileCase{"FlatAtRest", TileStyle::Flat, 0, 0, true},
+                      DrawnTileCase{"Flat4Above", TileStyle::Flat, 0, -4, false},
+                      DrawnTileCase{"Flat12Above", TileStyle::Flat, 0, -12, false},
+                      DrawnTileCase{"Flat16Above", TileStyle::Flat, 0, -16, false},
+                      DrawnTileCase{"Flat20Above", TileStyle::Flat, 0, -20, false},
+                      DrawnTileCase{"Flat12Below", TileStyle::Flat, 0, 12, false},
+                      DrawnTileCase{"Flat1Right", TileStyle::Flat, 1, 0, false},
+                      DrawnTileCase{"TouchingAtRest", TileStyle::FlatTouching, 0, 0, true},
+                      DrawnTileCase{"Touching4Above", TileStyle::FlatTouching, 0, -4, false},
+                      DrawnTileCase{"Touching12Above", TileStyle::FlatTouching, 0, -12, false},
+                      DrawnTileCase{"Touching20Above", TileStyle::FlatTouching, 0, -20, false},
+                      DrawnTileCase{"PictureAtRest", TileStyle::Picture, 0, 0, true},
+                      DrawnTileCase{"Picture2Above", TileStyle::Picture, 0, -2, false},
+                      DrawnTileCase{"Picture12Above", TileStyle::Picture, 0, -12, false},
+                      DrawnTileCase{"Picture3Left", TileStyle::Picture, -3, 0, false},
+                      DrawnTileCase{"Gem16Above", TileStyle::Gem, 0, -16, false},
+                      DrawnTileCase{"Gem6Below", TileStyle::Gem, 0, 6, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class GrownTileTest : public RestTest, public ::testing::WithParamInterface<TileStyle> {};
+
+// A hover effect grows the tile under the pointer a few pixels on every side and back.
+TEST_P(GrownTileTest, TileGrowingInPlaceIsAtRest) {
+    SetTileStyle(GetParam());
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    for (const std::int32_t grow : {1, 2, 3, 2, 1, 0}) {
+        PaintGrownTile(29, KindAt(29), grow);
+        EXPECT_TRUE(Look()) << grow << " px";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GrownTileTest,
+                         ::testing::Values(TileStyle::Gem, TileStyle::Flat, TileStyle::Picture));
+
 // --- Cells left out of play -------------------------------------------------------------------
 
 // A hint pulsing over a tile's centre: its colour at the sample point changes each frame.
@@ -194,7 +256,7 @@ TEST_F(RestTest, OneTileRecolouredOnItsOwnForASecondIsLeftOutAndTheRestPlayed) {
     int frame = 0;
     PulseHintOver(20, frame++);
     EXPECT_FALSE(Look()) << "a move's first frames recolour a single tile too";
-    for (int i = 2; i * FrameMs < LoneCellMs; ++i) {
+    for (int i = 1; i * FrameMs < RecolouredLeftOutMs; ++i) {
         PulseHintOver(20, frame++);
         ASSERT_FALSE(Look()) << "frame " << i;
     }
@@ -211,10 +273,44 @@ TEST_F(RestTest, OneTileRecolouredOnItsOwnForASecondIsLeftOutAndTheRestPlayed) {
     EXPECT_FALSE(Look());
 }
 
+// A hint on both tiles of a swap pulses their whole faces until a move is made, from
+// before Start; the rest of the board is played within a second of Start without them.
+TEST_F(RestTest, TwoTilesPulsingFromTheStartAreLeftOutAndTheRestPlayedWithinASecond) {
+    PaintSettledBoard();
+    const std::int64_t start = SteadyMilliseconds();
+    int frame = 0;
+    bool atRest = false;
+    while (!atRest && SteadyMilliseconds() - start < 1000) {
+        PaintTile(27, Faded(0xF0F0F0, 0.04 * (frame % 12)));
+        PaintTile(28, Faded(0xE8E8E8, 0.04 * ((frame + 6) % 12)));
+        ++frame;
+        atRest = Look();
+    }
+    ASSERT_TRUE(atRest);
+    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[26]));
+    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[27]));
+    for (int cell = 1; cell <= 64; ++cell) {
+        if (cell == 27 || cell == 28) continue;
+        EXPECT_EQ(Bot.PlayableList[cell - 1], KindAt(cell)) << cell;
+    }
+}
+
+// The two tiles of a slow swap look recoloured for a while, and the rest of the board
+// still shows the picture the move was played on: the game is answering, not idle.
+TEST_F(RestTest, SlowSwapAfterAMoveIsNeverLeftOutAndPlayedInto) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(28, SteadyMilliseconds());
+    for (int frame = 0; frame * FrameMs < 1500; ++frame) {
+        PaintTile(27, Faded(KindAt(27), 0.02 * (frame % 20 + 1)));
+        PaintTile(28, Faded(KindAt(28), 0.02 * (frame % 20 + 1)));
+        ASSERT_FALSE(Look()) << frame * FrameMs << " ms after the move";
+    }
+}
+
 TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {
     PaintSettledBoard();
     int frame = 0;
-    for (int i = 0; i * FrameMs <= LoneCellMs; ++i) {
+    for (int i = 0; i * FrameMs <= RecolouredLeftOutMs; ++i) {
         PulseHintOver(20, frame++);
         Look();
     }
@@ -322,7 +418,7 @@ TEST_F(RestTest, OutOfViewTheKindsAreKeptButTheHeldColoursForgotten) {
 
 TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    NoteMovePlayed(SteadyMilliseconds());
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
     PaintSelectionMark(19);  // marks and hover frames are no answer
     PaintHoverFrame(20);
     EXPECT_FALSE(Look());
@@ -335,7 +431,7 @@ TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
 // under Wine at 150 %) comes before the game's answer reaches the screen.
 TEST_F(RestTest, PictureOfTheLastMoveShownAgainAfterAnotherStillWaits) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    NoteMovePlayed(SteadyMilliseconds());
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
     for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, 0x000000);
     EXPECT_FALSE(Look());
     PaintSettledBoard();
@@ -346,7 +442,7 @@ TEST_F(RestTest, PictureOfTheLastMoveShownAgainAfterAnotherStillWaits) {
 
 TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    NoteMovePlayed(SteadyMilliseconds());
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
     PaintTile(1, KindAt(2));
     PaintTile(2, KindAt(1));
     EXPECT_TRUE(Look());
@@ -355,12 +451,12 @@ TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {
 TEST_F(RestTest, ACellLeftOutOfPlayDoesNotAnswerTheMove) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     int frame = 0;
-    for (int i = 0; i < LoneCellMs / FrameMs; ++i) {
+    for (int i = 0; i * FrameMs <= RecolouredLeftOutMs; ++i) {
         PulseHintOver(20, frame++);
         Look();
     }
     ASSERT_TRUE(Look());
-    NoteMovePlayed(SteadyMilliseconds());
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
     PulseHintOver(20, frame++);
     EXPECT_FALSE(Look());
 }

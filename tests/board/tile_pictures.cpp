@@ -11,10 +11,13 @@ namespace {
 
 constexpr std::int32_t CentreFromSampleX = 2;
 constexpr std::int32_t CentreFromSampleY = 11;
-constexpr std::int32_t TileHalf = 22;
-constexpr std::int32_t FlatHalf = 16;
+constexpr std::int32_t GemHalf = 22;
+constexpr std::int32_t FlatHalf = 20;  // 40 x 40 faces, 8 px gaps
+constexpr std::int32_t TouchingHalf = geometry::CellPitch / 2;
+constexpr std::int32_t TableHalf = 16;
 constexpr std::int32_t EdgeWidth = 2;
-constexpr std::int32_t Gap = geometry::CellPitch - 2 * TileHalf;
+constexpr std::int32_t PatchHalf = 1;  // a picture's flat patch: 3 x 3 px
+constexpr std::int32_t StripeWidth = 3;
 constexpr ColourValue Background = 0x000000;  // the fake screen's own colour
 constexpr ColourValue Glint = 0xF0F0F0;
 constexpr ColourValue Spark = 0xFFFFFF;
@@ -28,24 +31,50 @@ constexpr std::int32_t GlintTo = 18;    // tile's corner
 constexpr std::int32_t MarkWidth = 3;
 constexpr std::int32_t FrameWidth = 2;
 
+TileStyle style = TileStyle::Gem;
+
+std::int32_t TileHalf() {
+    switch (style) {
+        case TileStyle::Flat:
+            return FlatHalf;
+        case TileStyle::FlatTouching:
+            return TouchingHalf;
+        case TileStyle::Gem:
+        case TileStyle::Picture:
+            break;
+    }
+    return GemHalf;
+}
+
+std::int32_t Gap() { return geometry::CellPitch - 2 * TileHalf(); }
+
 struct Box {
     std::int32_t left, top, right, bottom;  // right and bottom excluded
 };
 
-std::int32_t CentreX(int cell) { return geometry::CellX(0, cell) + CentreFromSampleX; }
-std::int32_t CentreY(int cell) { return geometry::CellY(0, cell) + CentreFromSampleY; }
+// Gems and pictures lie with their sample point off their centre, as the practice game's
+// do; flat squares lie centred on it.
+bool CentredOnSample() { return style == TileStyle::Flat || style == TileStyle::FlatTouching; }
+std::int32_t CentreX(int cell) {
+    return geometry::CellX(0, cell) + (CentredOnSample() ? 0 : CentreFromSampleX);
+}
+std::int32_t CentreY(int cell) {
+    return geometry::CellY(0, cell) + (CentredOnSample() ? 0 : CentreFromSampleY);
+}
 
-Box TileBox(int cell, std::int32_t dx = 0, std::int32_t dy = 0) {
+Box TileBox(int cell, std::int32_t dx = 0, std::int32_t dy = 0, std::int32_t grow = 0) {
     const std::int32_t x = CentreX(cell) + dx;
     const std::int32_t y = CentreY(cell) + dy;
-    return {x - TileHalf, y - TileHalf, x + TileHalf, y + TileHalf};
+    const std::int32_t half = TileHalf() + grow;
+    return {x - half, y - half, x + half, y + half};
 }
 
 // The tiles and the gaps around them.
 Box BoardBox() {
     const Box first = TileBox(1);
     const Box last = TileBox(geometry::CellCount);
-    return {first.left - Gap, first.top - Gap, last.right + Gap, last.bottom + Gap};
+    const std::int32_t margin = std::max(Gap(), EdgeWidth);
+    return {first.left - margin, first.top - margin, last.right + margin, last.bottom + margin};
 }
 
 void Fill(const Box& box, ColourValue colour) {
@@ -71,26 +100,63 @@ ColourValue KindAt(int cell) {
     return Kinds[(row + 2 * column) % 5];
 }
 
-void PaintTile(int cell, ColourValue colour, std::int32_t dx, std::int32_t dy) {
+void SetTileStyle(TileStyle newStyle) { style = newStyle; }
+
+namespace {
+
+// The tile's pixel at (x, y) from its sample point, for a tile grown by the pixels.
+ColourValue TilePixel(ColourValue colour, std::int32_t fromSampleX, std::int32_t fromSampleY,
+                      const Box& tile, std::int32_t x, std::int32_t y, std::int32_t grow) {
+    switch (style) {
+        case TileStyle::Flat:
+        case TileStyle::FlatTouching:
+            return colour;
+        case TileStyle::Picture:
+            if (std::abs(fromSampleX) <= PatchHalf && std::abs(fromSampleY) <= PatchHalf) {
+                return colour;
+            }
+            // Diagonal stripes in two shades: no pixel of the pattern has the kind's colour.
+            return ((fromSampleX + fromSampleY + 64) / StripeWidth) % 2 == 0 ? Scaled(colour, 0.6)
+                                                                             : Scaled(colour, 0.8);
+        case TileStyle::Gem:
+            break;
+    }
+    const std::int32_t half = TileHalf() + grow;
+    const std::int32_t fromCentreX = x - (tile.left + half);
+    const std::int32_t fromCentreY = y - (tile.top + half);
+    const std::int32_t table = TableHalf + grow;
+    if (std::abs(fromCentreX + 0.5) < table && std::abs(fromCentreY + 0.5) < table) return colour;
+    if (x < tile.left + EdgeWidth || y < tile.top + EdgeWidth) return Scaled(colour, 1.3);
+    return Scaled(colour, 0.7);
+}
+
+void PaintTileBox(int cell, ColourValue colour, std::int32_t dx, std::int32_t dy,
+                  std::int32_t grow) {
     const Box place = TileBox(cell);
-    Fill({place.left - Gap / 2, place.top - Gap / 2, place.right + Gap / 2, place.bottom + Gap / 2},
+    const std::int32_t clear = Gap() / 2 + grow;
+    Fill({place.left - clear, place.top - clear, place.right + clear, place.bottom + clear},
          Background);
-    const Box tile = TileBox(cell, dx, dy);
+    const Box tile = TileBox(cell, dx, dy, grow);
     const Box board = BoardBox();
+    const std::int32_t sampleX = geometry::CellX(0, cell) + dx;
+    const std::int32_t sampleY = geometry::CellY(0, cell) + dy;
     for (std::int32_t y = std::max(tile.top, board.top); y < std::min(tile.bottom, board.bottom);
          ++y) {
         for (std::int32_t x = std::max(tile.left, board.left);
              x < std::min(tile.right, board.right); ++x) {
-            const std::int32_t fromCentreX = x - (tile.left + TileHalf);
-            const std::int32_t fromCentreY = y - (tile.top + TileHalf);
-            ColourValue shade = Scaled(colour, 0.7);
-            if (x < tile.left + EdgeWidth || y < tile.top + EdgeWidth) shade = Scaled(colour, 1.3);
-            if (std::abs(fromCentreX + 0.5) < FlatHalf && std::abs(fromCentreY + 0.5) < FlatHalf) {
-                shade = colour;
-            }
-            fake::SetPixel(x, y, shade);
+            fake::SetPixel(x, y, TilePixel(colour, x - sampleX, y - sampleY, tile, x, y, grow));
         }
     }
+}
+
+}  // namespace
+
+void PaintTile(int cell, ColourValue colour, std::int32_t dx, std::int32_t dy) {
+    PaintTileBox(cell, colour, dx, dy, 0);
+}
+
+void PaintGrownTile(int cell, ColourValue colour, std::int32_t grow) {
+    PaintTileBox(cell, colour, 0, 0, grow);
 }
 
 void PaintSettledBoard() {

@@ -11,6 +11,14 @@
 
 namespace tile_pictures {
 
+// How tiles are drawn: gems with a flat centre (the default), flat squares of one colour
+// over their whole 40 x 40 face with 8 px gaps, flat squares touching each other (both
+// centred on the sample point), and pictures with only a 3 x 3 flat patch at the sample
+// point.
+enum class TileStyle { Gem, Flat, FlatTouching, Picture };
+// The style of every tile painted from here on, until the next call.
+void SetTileStyle(TileStyle style);
+
 // The flat centre of a tile reaches this far from its sample point at rest.
 inline constexpr std::int32_t RestReachUp = 5;
 inline constexpr std::int32_t RestReachDown = 26;
@@ -27,6 +35,8 @@ void PaintSettledBoard();
 // Cell n's tile in the colour, dx, dy pixels off its place, cut to the board's area;
 // what its place showed before is cleared first.
 void PaintTile(int cell, ColourValue colour, std::int32_t dx = 0, std::int32_t dy = 0);
+// Cell n's tile grown by the pixels on every side, as a hover effect grows it in place.
+void PaintGrownTile(int cell, ColourValue colour, std::int32_t grow);
 // The colour a fraction (0 to 1) of the way from the kind's to the board's background.
 ColourValue Faded(ColourValue colour, double amount);
 

@@ -24,7 +24,9 @@ void ClearBotState() {
     Bot.ReachList.clear();
     Bot.HeldSinceList.clear();
     Bot.HeldReachList.clear();
-    Bot.KnownAtList.clear();
+    Bot.RecolouredSinceList.clear();
+    Bot.RecolouredSeenList.clear();
+    Bot.pointerCell = 0;
     Bot.KindList.clear();
     Bot.ConfirmedKindList.clear();
     Bot.RefusedKindColours.clear();
