@@ -184,4 +184,55 @@ TEST_P(ShowingOverlayTest, NoPressWhileItShowsAndPlayResumesAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(Overlays, ShowingOverlayTest, ::testing::ValuesIn(OverlayCases), CaseName);
 
+// --- An overlay over part of the board --------------------------------------------------------
+
+// A performance counter or a recorder's mark in a corner of the board: a box over six
+// cells, drawn as without a compositor a translucent box shows, in one dark colour with
+// text-like strokes in another, both shared by every covered cell. A helper that grouped
+// whatever the screen shows would find lines and moves among the covered cells.
+constexpr int BoxColumns = 3;
+constexpr int BoxRows = 2;
+constexpr COLORREF BoxColour = RGB(30, 30, 36);
+constexpr COLORREF StrokeColour = RGB(120, 230, 120);
+constexpr int StrokeWidth = 2;
+
+void PaintCornerBox(HDC dc) {
+    constexpr int margin = geometry::CellPitch / 2;
+    const RECT box{geometry::ColumnX(0, 0) - margin, geometry::RowY(0, 0) - margin,
+                   geometry::ColumnX(0, BoxColumns) - margin, geometry::RowY(0, BoxRows) - margin};
+    HBRUSH boxBrush = CreateSolidBrush(BoxColour);
+    FillRect(dc, &box, boxBrush);
+    DeleteObject(boxBrush);
+    HBRUSH strokeBrush = CreateSolidBrush(StrokeColour);
+    for (int row = 0; row < BoxRows; ++row) {
+        const int y = geometry::RowY(0, row);
+        const RECT stroke{box.left + StrokeWidth, y - StrokeWidth, box.right - StrokeWidth,
+                          y + StrokeWidth};
+        FillRect(dc, &stroke, strokeBrush);
+    }
+    DeleteObject(strokeBrush);
+}
+
+class PartialOverlayTest : public PlayTest, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(PartialOverlayTest, NeverAnInvalidMoveAndPlayResumesAfterwards) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(L"--ready none"));
+    ASSERT_TRUE(WaitForMoves(3));
+    {
+        const ColourKeyedOverlay overlay(GetParam().extraStyles, PaintCornerBox);
+        ASSERT_NE(overlay.Get(), nullptr);
+        ASSERT_TRUE(InFrontOf(overlay.Get(), gameWindow_)) << "the overlay is not over the game";
+        Sleep(static_cast<DWORD>(Milliseconds(ShownTime).count()));
+    }
+    const std::size_t movesBefore = Events("move").size();
+    EXPECT_TRUE(
+        WaitUntil([&] { return Events("move").size() >= movesBefore + MovesToResume; }, 10s))
+        << "play did not resume";
+    ASSERT_NO_FATAL_FAILURE(PressStopAndWait());
+    ASSERT_NO_FATAL_FAILURE(WaitForQuietLog());
+    ExpectEveryMoveValid();
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, PartialOverlayTest, ::testing::ValuesIn(OverlayCases), CaseName);
+
 }  // namespace
