@@ -24,8 +24,12 @@ constexpr int MinCellsOfAKindBesideAChange = 2;
 // rest of the board is played, once they have done so this long: a tile recoloured in
 // place (a hint pulsing one or two tiles, a glow, a tile slowly changing colour) keeps
 // its shape, while a moving tile shows something else at its sample point at every few
-// pixels. Such cells are left out of play.
-constexpr std::int64_t RecolouredLeftOutMs = 500;
+// pixels. Such cells are left out of play. Half a second would cost a slow game a fifth of
+// its pace whenever a tile begins to change colour as the board comes to rest.
+constexpr std::int64_t RecolouredLeftOutMs = 300;
+// While a few cells still change, the rest of the board must hold this long to teach its
+// kinds: holes below a tile dropping in slowly hold still for a while too.
+constexpr std::int64_t LearnBesideAChangeMs = 500;
 // The tile under the game's pointer, where the last click went, is left out sooner: a
 // hover effect glows there as soon as the board rests after each move.
 constexpr std::int64_t PointerCellLeftOutMs = 50;
@@ -320,12 +324,11 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     // A picture that held still teaches its kinds before it is judged: their reach may
     // have been learnt short while decoration lay over every tile of a kind. A few cells
     // may change meanwhile (a hint pulses tiles as long as no move is made) if the rest
-    // has held as long as a recoloured cell must, and then a colour is learnt only from
-    // two cells or more: holes below a tile dropping in slowly hold still for a while too.
+    // has held for a while, and then a colour is learnt only from two cells or more.
     if (!line) {
         if (CellsNotHeldFor(LearnHoldMs, nowMs) == 0) {
             LearnKinds(1, nowMs);
-        } else if (CellsNotHeldFor(RecolouredLeftOutMs, nowMs) <= MaxCellsLeftOut) {
+        } else if (CellsNotHeldFor(LearnBesideAChangeMs, nowMs) <= MaxCellsLeftOut) {
             LearnKinds(MinCellsOfAKindBesideAChange, nowMs);
         }
     }

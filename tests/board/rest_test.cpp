@@ -20,7 +20,9 @@ using namespace tile_pictures;
 constexpr std::int64_t LearnHoldMs = 90;
 constexpr std::int64_t RefusedMoveMs = 500;
 // A tile recoloured in place is left out of play after this long.
-constexpr int RecolouredLeftOutMs = 500;
+constexpr int RecolouredLeftOutMs = 300;
+// While a few cells change, the rest must hold this long to teach the kinds of tile.
+constexpr int LearnBesideAChangeMs = 500;
 // A move whose last click went to no cell of the board.
 constexpr std::int32_t NoCell = 0;
 // One display frame, about as often as the helper looks.
@@ -310,7 +312,7 @@ TEST_F(RestTest, SlowSwapAfterAMoveIsNeverLeftOutAndPlayedInto) {
 TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {
     PaintSettledBoard();
     int frame = 0;
-    for (int i = 0; i * FrameMs <= RecolouredLeftOutMs; ++i) {
+    for (int i = 0; i * FrameMs <= LearnBesideAChangeMs; ++i) {
         PulseHintOver(20, frame++);
         Look();
     }
