@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "palette.h"
-
 namespace practice {
 namespace {
 
@@ -21,7 +19,8 @@ int Between(int from, int to, double amount) {
 MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs)
     : stages_(std::move(stages)), stageMs_(std::max<std::uint64_t>(stageMs, 1)) {}
 
-std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame frame) const {
+std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame frame,
+                                               const TileLook& look) const {
     std::vector<TileSprite> tiles;
     if (stages_.empty()) return tiles;
     const std::uint64_t stage = std::min<std::uint64_t>(elapsedMs / stageMs_, stages_.size() - 1);
@@ -29,25 +28,35 @@ std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame fr
         std::min(1.0, static_cast<double>(elapsedMs - stage * stageMs_) / stageMs_);
     const Rect board = BoardRect(frame);
     for (const TileMotion& motion : stages_[stage]) {
-        const Rect from = TileRect(motion.from, frame);
-        const Rect to = TileRect(motion.to, frame);
+        const Rect from = TileRect(motion.from, frame, look);
+        const Rect to = TileRect(motion.to, frame, look);
         const int left = Between(from.left, to.left, amount);
         const int top = Between(from.top, to.top, amount);
-        const Rect whole{left, top, left + kTileSize, top + kTileSize};
+        const Rect whole{left, top, left + look.size, top + look.size};
         const Rect shown = Intersection(whole, board);
         if (shown.Empty()) continue;
-        tiles.push_back({whole, shown, BlendColour(motion.fromColour, motion.toColour, amount)});
+        TileSprite tile{whole, shown, BlendColour(motion.fromColour, motion.toColour, amount), {}};
+        if (motion.fromColour != motion.toColour) {
+            tile.face = TileFace{motion.fromColour, motion.toColour, amount, {}};
+        }
+        tiles.push_back(tile);
     }
     return tiles;
 }
 
 std::vector<TileSprite> BoardTiles(const Board& board, Frame frame) {
+    static const KindColours palette;
+    return BoardTiles(board, frame, TileLook{}, palette);
+}
+
+std::vector<TileSprite> BoardTiles(const Board& board, Frame frame, const TileLook& look,
+                                   const KindColours& colours) {
     std::vector<TileSprite> tiles;
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
             const std::int8_t kind = board.At({r, c});
-            const Rect tile = TileRect({r, c}, frame);
-            if (kind != kEmpty) tiles.push_back({tile, tile, kTileColours[kind]});
+            const Rect tile = TileRect({r, c}, frame, look);
+            if (kind != kEmpty) tiles.push_back({tile, tile, colours.Of(kind), {}});
         }
     }
     return tiles;

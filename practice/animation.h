@@ -1,13 +1,18 @@
 #pragma once
 // What the board shows at a moment of a move's animation. An animation is a row of equally
 // long stages; in each stage every tile goes in a straight line from one place and colour to
-// another. The window draws each tile returned here as a gem, cut to what is shown of it.
+// another. The window draws each tile returned here in the game's look, cut to what is shown
+// of it.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board.h"
 #include "layout.h"
+#include "tile_colours.h"
+#include "tile_face.h"
+#include "tile_look.h"
 
 namespace practice {
 
@@ -17,10 +22,23 @@ constexpr std::uint64_t kFrameMs = 16;
 // One tile, in client coordinates: the whole tile where it stands at the moment, and the
 // part of it inside the board, which is all that is drawn.
 struct TileSprite {
+    TileSprite() = default;
+    TileSprite(Rect whole, Rect visible, std::uint32_t table,
+               std::optional<TileFace> changing = std::nullopt)
+        : rect(whole), shown(visible), colour(table), face(changing) {}
+
     Rect rect;
     Rect shown;
-    std::uint32_t colour = 0;  // COLORREF, the gem's table
-    friend bool operator==(const TileSprite&, const TileSprite&) = default;
+    std::uint32_t colour = 0;  // COLORREF: a gem's table, a flat face, a picture's patch
+    // How a tile that changes or is lit came to its colour; none for a settled tile, whose
+    // look follows from the colour alone.
+    std::optional<TileFace> face;
+    // Two tiles look alike when they cover the same pixels with the same colour at the
+    // table: gems and flat tiles draw exactly alike, and a picture differs at most for a
+    // moment between two colours.
+    friend bool operator==(const TileSprite& a, const TileSprite& b) {
+        return a.rect == b.rect && a.shown == b.shown && a.colour == b.colour;
+    }
 };
 
 // One tile through one stage. Cells may lie above the board (negative rows) for tiles
@@ -40,15 +58,18 @@ class MoveAnimation {
     std::uint64_t LengthMs() const { return stageMs_ * stages_.size(); }
     // The tiles elapsedMs after the start, in drawing order, each shown where it lies inside
     // the board's area; from LengthMs on, as the last stage ends.
-    std::vector<TileSprite> TilesAt(std::uint64_t elapsedMs, Frame frame) const;
+    std::vector<TileSprite> TilesAt(std::uint64_t elapsedMs, Frame frame,
+                                    const TileLook& look = {}) const;
 
   private:
     std::vector<AnimationStage> stages_;
     std::uint64_t stageMs_;
 };
 
-// The tiles of a board at rest.
+// The tiles of a board at rest (kinds' palette colours only: no lone tiles).
 std::vector<TileSprite> BoardTiles(const Board& board, Frame frame);
+std::vector<TileSprite> BoardTiles(const Board& board, Frame frame, const TileLook& look,
+                                   const KindColours& colours);
 // Each colour channel moved from `from` towards `to` by the fraction amount (0 to 1).
 std::uint32_t BlendColour(std::uint32_t from, std::uint32_t to, double amount);
 

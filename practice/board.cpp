@@ -15,6 +15,8 @@ bool AreNeighbours(Cell a, Cell b) {
 
 int Index(Cell cell) { return cell.row * kBoardSize + cell.column; }
 
+bool IsLoneKind(std::int8_t kind) { return kind >= kFirstLoneKind; }
+
 Board::Board() { cells_.fill(kEmpty); }
 
 Board Board::FromRows(const std::vector<std::string>& rows) {
@@ -34,7 +36,13 @@ std::vector<std::string> Board::ToRows() const {
         std::string row;
         for (int c = 0; c < kBoardSize; ++c) {
             const std::int8_t kind = At({r, c});
-            row += kind == kEmpty ? '.' : static_cast<char>('0' + kind);
+            if (kind == kEmpty) {
+                row += '.';
+            } else if (IsLoneKind(kind)) {
+                row += kLoneSymbol;
+            } else {
+                row += static_cast<char>('0' + kind);
+            }
         }
         rows.push_back(row);
     }

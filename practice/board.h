@@ -15,6 +15,16 @@ constexpr int kMinLine = 3;
 constexpr int kMinKinds = 3;
 constexpr int kMaxKinds = 8;
 constexpr int kDefaultKinds = 6;
+// Rare kinds that new tiles seldom take keep fixed numbers after the ordinary ones.
+constexpr std::int8_t kFirstSpecialKind = kMaxKinds;
+constexpr int kMaxSpecialKinds = 2;
+// Lone tiles each carry a number no other tile on the board has, so by the plain rule of
+// equal kinds they never make a line; their numbers are free again once they are gone.
+constexpr std::int8_t kFirstLoneKind = kFirstSpecialKind + kMaxSpecialKinds;
+constexpr std::int8_t kLastLoneKind = INT8_MAX;
+constexpr int kLoneKinds = kLastLoneKind - kFirstLoneKind + 1;
+// How a lone tile shows in a board's rows: its number says nothing to a reader.
+constexpr char kLoneSymbol = '*';
 // A cell emptied by a clear and not yet refilled.
 constexpr std::int8_t kEmpty = -1;
 
@@ -31,11 +41,13 @@ bool AreNeighbours(Cell a, Cell b);
 // One bit per cell, row-major.
 using CellMask = std::bitset<kCellCount>;
 int Index(Cell cell);
+bool IsLoneKind(std::int8_t kind);
 
 class Board {
   public:
     Board();  // every cell empty
-    // Rows of digits ('0'..'7') or '.' for empty; used by tests and the log.
+    // Rows of digits ('0'..'9') or '.' for empty; used by tests and the log, which shows
+    // lone tiles as kLoneSymbol.
     static Board FromRows(const std::vector<std::string>& rows);
     std::vector<std::string> ToRows() const;
 

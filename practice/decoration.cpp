@@ -1,11 +1,11 @@
 #include "decoration.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "gem.h"
+#include "idle_maths.h"
 #include "palette.h"
-#include "rng.h"
+#include "tile_effects.h"
 
 namespace practice {
 namespace {
@@ -60,30 +60,12 @@ constexpr int kParticleTwinkles = 1200;
 constexpr std::uint32_t kParticleDim = Colour(0x5E, 0x66, 0x84);
 constexpr std::uint32_t kParticleBright = Colour(0xB4, 0xC0, 0xE8);
 
-// The hint brightens its tile towards white and back.
-constexpr std::uint64_t kHintPeriodMs = 1000;
-constexpr double kHintWhiteness = 0.55;
-
-// A random word fixed by the seed and the numbers naming what it is for. Worked out afresh
-// each frame from the game's own generator, so decoration needs no state of its own.
-std::uint64_t Hash(std::uint64_t seed, std::initializer_list<std::uint64_t> names) {
-    std::uint64_t h = Rng(seed).Next();
-    for (const std::uint64_t name : names) h = Rng(h ^ name).Next();
-    return h;
-}
-
 std::uint64_t Word(int value) { return static_cast<std::uint64_t>(value); }
 
-// One random choice out of `bound` (positive) for the thing named.
-int Choose(std::uint64_t seed, std::initializer_list<std::uint64_t> names, int bound) {
-    return static_cast<int>(Hash(seed, names) % Word(bound));
-}
+enum HintChoice : std::uint64_t { kHintSwap, kHintEnd };
 
-// 0 at the period's start and end, 1 halfway: a steady pulse without floating-point drift.
-double Triangle(std::uint64_t ms, std::uint64_t periodMs) {
-    const std::uint64_t t = ms % periodMs;
-    const std::uint64_t half = periodMs / 2;
-    return static_cast<double>(t < half ? t : periodMs - t) / static_cast<double>(half);
+int ChooseForHint(std::uint64_t seed, int count, HintChoice choice, int bound) {
+    return IdleChoice(seed, {kHintSalt, Word(count), choice}, bound);
 }
 
 bool Overlap(const Rect& a, const Rect& b) { return !Intersection(a, b).Empty(); }
@@ -95,8 +77,8 @@ Rect Widened(const Rect& r, int by) {
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The cell whose place at rest is nearest the tile, also for tiles above the board.
-Cell NearestCell(const Rect& tile, Frame frame) {
-    const Rect first = TileRect({0, 0}, frame);
+Cell NearestCell(const Rect& tile, Frame frame, const TileLook& look) {
+    const Rect first = TileRect({0, 0}, frame, look);
     return {FloorDiv(tile.top - first.top + kCellPitch / 2, kCellPitch),
             FloorDiv(tile.left - first.left + kCellPitch / 2, kCellPitch)};
 }
@@ -116,10 +98,10 @@ void Add(std::vector<ColourRect>& out, const Rect& r, const Rect& clip, std::uin
 void Glints(const IdleScene& scene, std::vector<ColourRect>& out) {
     for (const TileSprite& tile : scene.tiles) {
         // Tiles fading or changing colour have no settled surface to shine on.
-        if (!IsTileColour(tile.colour)) continue;
-        const Cell cell = NearestCell(tile.rect, scene.frame);
+        if (!IsTableColour(tile.colour)) continue;
+        const Cell cell = NearestCell(tile.rect, scene.frame, scene.look);
         const std::uint64_t phase =
-            Hash(scene.seed, {kGlintSalt, Word(cell.row), Word(cell.column)}) % kGlintPeriodMs;
+            IdleHash(scene.seed, {kGlintSalt, Word(cell.row), Word(cell.column)}) % kGlintPeriodMs;
         const std::uint64_t t = (scene.ms + phase) % kGlintPeriodMs;
         if (t >= kGlintSweepMs) continue;
         // The band's first diagonal runs from before the corner to past the reach.
@@ -140,14 +122,14 @@ void Glints(const IdleScene& scene, std::vector<ColourRect>& out) {
 void Sparkle(const IdleScene& scene, std::uint64_t slot, std::vector<ColourRect>& out) {
     enum Choice : std::uint64_t { kBirth, kTile, kLeft, kTop };
     const auto choose = [&](std::uint64_t choice, int bound, int attempt = 0) {
-        return Choose(scene.seed, {kSparkleSalt, slot, choice, Word(attempt)}, bound);
+        return IdleChoice(scene.seed, {kSparkleSalt, slot, choice, Word(attempt)}, bound);
     };
     const std::uint64_t born =
         slot * kSparkleSlotMs + Word(choose(kBirth, static_cast<int>(kSparkleSlotMs)));
     if (scene.ms < born || scene.ms >= born + kSparkleLifeMs) return;
     const TileSprite& tile = scene.tiles[Word(choose(kTile, static_cast<int>(scene.tiles.size())))];
-    if (!IsTileColour(tile.colour)) return;
-    const int span = kTileSize - 2 * kSparkleInset - kSparkleBox + 1;
+    if (!IsTableColour(tile.colour)) return;
+    const int span = (tile.rect.right - tile.rect.left) - 2 * kSparkleInset - kSparkleBox + 1;
     for (int attempt = 0; attempt < kSparkleTries; ++attempt) {
         const int x = tile.rect.left + kSparkleInset + choose(kLeft, span, attempt);
         const int y = tile.rect.top + kSparkleInset + choose(kTop, span, attempt);
@@ -178,13 +160,14 @@ void Sparkles(const IdleScene& scene, std::vector<ColourRect>& out) {
 void Marks(const IdleScene& scene, std::vector<ColourRect>& out) {
     const Rect board = BoardRect(scene.frame);
     if (scene.hover) {
-        const Rect around = Widened(TileRect(*scene.hover, scene.frame), kHoverWidth);
+        const Rect around = Widened(TileRect(*scene.hover, scene.frame, scene.look), kHoverWidth);
         for (const Rect& side : Ring(around, kHoverWidth)) Add(out, side, board, kHoverColour);
     }
     if (scene.selection) {
         const std::uint32_t colour =
             BlendColour(kMarkGold, kMarkBright, Triangle(scene.ms, kMarkPeriodMs));
-        for (const Rect& side : Ring(TileRect(*scene.selection, scene.frame), kMarkWidth)) {
+        for (const Rect& side :
+             Ring(TileRect(*scene.selection, scene.frame, scene.look), kMarkWidth)) {
             Add(out, side, board, colour);
         }
     }
@@ -196,7 +179,7 @@ void Particles(const IdleScene& scene, std::vector<ColourRect>& out) {
     const int across = (kGap - kParticleSize) / 2;
     for (int i = 0; i < kParticles; ++i) {
         const auto choose = [&](Choice choice, int bound) {
-            return Choose(scene.seed, {kParticleSalt, Word(i), choice}, bound);
+            return IdleChoice(scene.seed, {kParticleSalt, Word(i), choice}, bound);
         };
         const int direction = choose(kDirection, kDirections);
         const bool horizontal = direction < kDirections / 2;
@@ -277,12 +260,10 @@ Decoration Decorate(const IdleScene& scene) {
 }
 
 std::uint32_t HintColour(std::uint32_t colour, std::uint64_t hintMs) {
-    const std::uint32_t lit =
-        BlendColour(colour, kWhite, kHintWhiteness * Triangle(hintMs, kHintPeriodMs));
-    return lit == colour ? colour : AvoidTileColours(lit);
+    return FaceColour({colour, colour, 0, HintTint(hintMs)});
 }
 
-std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count) {
+std::optional<std::pair<Cell, Cell>> HintSwap(const Board& board, std::uint64_t seed, int count) {
     std::vector<std::pair<Cell, Cell>> swaps;
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
@@ -294,13 +275,14 @@ std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count) 
         }
     }
     if (swaps.empty()) return std::nullopt;
-    enum Choice : std::uint64_t { kSwap, kEnd };
+    return swaps[Word(ChooseForHint(seed, count, kHintSwap, static_cast<int>(swaps.size())))];
+}
+
+std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count) {
     constexpr int kEnds = 2;
-    const auto choose = [&](Choice choice, int bound) {
-        return Choose(seed, {kHintSalt, Word(count), choice}, bound);
-    };
-    const auto& [a, b] = swaps[Word(choose(kSwap, static_cast<int>(swaps.size())))];
-    return choose(kEnd, kEnds) != 0 ? b : a;
+    const std::optional<std::pair<Cell, Cell>> swap = HintSwap(board, seed, count);
+    if (!swap) return std::nullopt;
+    return ChooseForHint(seed, count, kHintEnd, kEnds) != 0 ? swap->second : swap->first;
 }
 
 }  // namespace practice

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "animation.h"
@@ -40,6 +41,7 @@ struct IdleScene {
     std::uint64_t seed = 0;
     std::uint64_t ms = 0;  // since the game started
     Frame frame;
+    TileLook look;
     std::span<const TileSprite> tiles;  // as drawn this frame
     std::optional<Cell> selection;      // none while the board animates
     std::optional<Cell> hover;          // the cell under the last mouse position
@@ -55,8 +57,10 @@ Decoration Decorate(const IdleScene& scene);
 
 // The hint's tile colour hintMs after it started: brightening and dimming in turn.
 std::uint32_t HintColour(std::uint32_t colour, std::uint64_t hintMs);
-// A tile of a valid swap, picked from all of them by the seed and the hint's number;
-// none when the board has no move.
+// A valid swap, picked from all of them by the seed and the hint's number; none when the
+// board has no move.
+std::optional<std::pair<Cell, Cell>> HintSwap(const Board& board, std::uint64_t seed, int count);
+// One tile of that swap.
 std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count);
 
 }  // namespace practice

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board.h"
+#include "board_maker.h"
 #include "rng.h"
 
 namespace practice {
@@ -34,8 +35,10 @@ struct ClickOutcome {
 class Game {
   public:
     Game(std::uint64_t seed, int kinds);
+    Game(std::uint64_t seed, const KindMix& mix);
     // A game starting from a given board (tests); the seed drives refills.
     Game(const Board& board, std::uint64_t seed, int kinds);
+    Game(const Board& board, std::uint64_t seed, const KindMix& mix);
 
     ClickOutcome Click(Cell cell);
     // Deals a fresh board for a new round; the score carries on.
@@ -49,7 +52,7 @@ class Game {
     MoveResult Resolve(Cell a, Cell b);
 
     Rng rng_;
-    int kinds_;
+    KindMix mix_;
     Board board_;
     std::optional<Cell> selection_;
     int score_ = 0;
@@ -58,5 +61,7 @@ class Game {
 // Clears lines, lets tiles fall and refills until no line is left; steps get each stage.
 // Returns the number of tiles cleared; cascades counts the clear rounds.
 int SettleBoard(Board& board, Rng& rng, int kinds, int& cascades, std::vector<Board>* steps);
+int SettleBoard(Board& board, Rng& rng, const KindMix& mix, int& cascades,
+                std::vector<Board>* steps);
 
 }  // namespace practice

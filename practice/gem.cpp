@@ -1,9 +1,10 @@
 #include "gem.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "animation.h"
-#include "palette.h"
 
 namespace practice {
 namespace {
@@ -17,17 +18,12 @@ constexpr double kFacetLeftAmount = 0.28;
 constexpr double kFacetRightAmount = 0.28;
 constexpr double kFacetBottomAmount = 0.42;
 constexpr double kBandDarkAmount = 0.6;
-constexpr int kLast = kTileSize - 1;
-// Steps tried, in order, to move a colour off the kinds' colours: one in one channel. Kinds'
-// colours lie far apart, so the first step always lands on a free colour.
-constexpr std::array<std::uint32_t, 3> kSteps = {0x010000, 0x000100, 0x000001};
-constexpr std::uint32_t kChannelMax = 0xFF;
 
-// Facet widths between the band and the table, side by side.
+// Facet widths between the band and the table, side by side, the same for every size.
 constexpr int kTopWidth = kGemFlatTop - kGemBand;
 constexpr int kLeftWidth = kGemFlatLeft - kGemBand;
-constexpr int kRightWidth = kTileSize - kGemBand - kGemFlatRight;
-constexpr int kBottomWidth = kTileSize - kGemBand - kGemFlatBottom;
+constexpr int kRightWidth = kGemFlatRightInset - kGemBand;
+constexpr int kBottomWidth = kGemFlatBottomInset - kGemBand;
 static_assert(kTopWidth > 0 && kLeftWidth > 0 && kRightWidth > 0 && kBottomWidth > 0);
 
 struct Reach {
@@ -39,35 +35,36 @@ struct Reach {
 // a.depth / a.width > b.depth / b.width, without division.
 bool Deeper(const Reach& a, const Reach& b) { return a.depth * b.width > b.depth * a.width; }
 
-bool InCutTable(int x, int y) {
-    if (x < kGemFlatLeft || x >= kGemFlatRight || y < kGemFlatTop || y >= kGemFlatBottom) {
-        return false;
-    }
-    const int dx = std::min(x - kGemFlatLeft, kGemFlatRight - 1 - x);
-    const int dy = std::min(y - kGemFlatTop, kGemFlatBottom - 1 - y);
+bool InCutTable(int x, int y, int flatRight, int flatBottom) {
+    if (x < kGemFlatLeft || x >= flatRight || y < kGemFlatTop || y >= flatBottom) return false;
+    const int dx = std::min(x - kGemFlatLeft, flatRight - 1 - x);
+    const int dy = std::min(y - kGemFlatTop, flatBottom - 1 - y);
     return dx + dy >= kGemFlatCut;
 }
 
 }  // namespace
 
-GemRegion GemRegionAt(int x, int y) {
+GemRegion GemRegionAt(int x, int y, int size) {
+    const int last = size - 1;
+    const int flatRight = size - kGemFlatRightInset;
+    const int flatBottom = size - kGemFlatBottomInset;
     const int toLit = std::min(x, y);
-    const int toShaded = std::min(kLast - x, kLast - y);
+    const int toShaded = std::min(last - x, last - y);
     if (std::min(toLit, toShaded) < kGemBand) {
         // Where a lit and a shaded edge meet, the diagonal splits them.
         if (toLit != toShaded)
             return toLit < toShaded ? GemRegion::kBandLight : GemRegion::kBandDark;
-        return x + y < kLast ? GemRegion::kBandLight : GemRegion::kBandDark;
+        return x + y < last ? GemRegion::kBandLight : GemRegion::kBandDark;
     }
-    if (InCutTable(x, y)) return GemRegion::kFlat;
+    if (InCutTable(x, y, flatRight, flatBottom)) return GemRegion::kFlat;
     // The facet whose side the pixel lies furthest out on, relative to the facet's width,
     // so facets meet on the diagonals from the table's corners to the band's; ties go
     // to the lit side.
     const std::array<Reach, 4> sides = {{
         {kGemFlatTop - y, kTopWidth, GemRegion::kFacetTop},
         {kGemFlatLeft - x, kLeftWidth, GemRegion::kFacetLeft},
-        {x - (kGemFlatRight - 1), kRightWidth, GemRegion::kFacetRight},
-        {y - (kGemFlatBottom - 1), kBottomWidth, GemRegion::kFacetBottom},
+        {x - (flatRight - 1), kRightWidth, GemRegion::kFacetRight},
+        {y - (flatBottom - 1), kBottomWidth, GemRegion::kFacetBottom},
     }};
     const Reach* best = &sides[0];
     for (const Reach& side : sides) {
@@ -76,15 +73,19 @@ GemRegion GemRegionAt(int x, int y) {
     return best->region;
 }
 
-const std::array<GemRegion, kTileSize * kTileSize>& GemRegionMap() {
-    static const std::array<GemRegion, kTileSize* kTileSize> map = [] {
-        std::array<GemRegion, kTileSize * kTileSize> regions{};
-        for (int y = 0; y < kTileSize; ++y) {
-            for (int x = 0; x < kTileSize; ++x) regions[y * kTileSize + x] = GemRegionAt(x, y);
+const std::vector<GemRegion>& GemRegionMap(int size) {
+    // Worked out once per size; the game draws from one thread.
+    static std::array<std::unique_ptr<std::vector<GemRegion>>, kMaxGemSize + 1> maps;
+    const int s = std::clamp(size, kMinGemSize, kMaxGemSize);
+    std::unique_ptr<std::vector<GemRegion>>& map = maps[static_cast<size_t>(s)];
+    if (!map) {
+        map = std::make_unique<std::vector<GemRegion>>(static_cast<size_t>(s) * s);
+        for (int y = 0; y < s; ++y) {
+            for (int x = 0; x < s; ++x)
+                (*map)[static_cast<size_t>(y) * s + x] = GemRegionAt(x, y, s);
         }
-        return regions;
-    }();
-    return map;
+    }
+    return *map;
 }
 
 std::uint32_t GemRegionColour(GemRegion region, std::uint32_t colour) {
@@ -109,20 +110,6 @@ std::uint32_t GemRegionColour(GemRegion region, std::uint32_t colour) {
 
 std::uint32_t GemShade(std::uint32_t colour, int x, int y) {
     return GemRegionColour(GemRegionAt(x, y), colour);
-}
-
-bool IsTileColour(std::uint32_t colour) {
-    return std::find(kTileColours.begin(), kTileColours.end(), colour) != kTileColours.end();
-}
-
-std::uint32_t AvoidTileColours(std::uint32_t colour) {
-    std::uint32_t stepped = colour;
-    for (const std::uint32_t step : kSteps) {
-        if (!IsTileColour(stepped)) break;
-        // Down one where the channel has room, else up one.
-        stepped = (colour & (step * kChannelMax)) != 0 ? colour - step : colour + step;
-    }
-    return stepped;
 }
 
 }  // namespace practice

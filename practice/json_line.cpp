@@ -68,6 +68,24 @@ JsonLine& JsonLine::Add(const char* key, std::optional<Cell> cell) {
     return *this;
 }
 
+JsonLine& JsonLine::Add(const char* key, const std::vector<Cell>& cells) {
+    Key(key);
+    body_ += '[';
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i) body_ += ',';
+        body_ += '[' + std::to_string(cells[i].row) + ',' + std::to_string(cells[i].column) + ']';
+    }
+    body_ += ']';
+    return *this;
+}
+
+JsonLine& JsonLine::Add(const char* key, std::optional<std::uint64_t> number) {
+    if (number) return Add(key, *number);
+    Key(key);
+    body_ += "null";
+    return *this;
+}
+
 JsonLine& JsonLine::Add(const char* key, const std::vector<std::string>& texts) {
     Key(key);
     body_ += '[';

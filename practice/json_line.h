@@ -21,6 +21,8 @@ class JsonLine {
     JsonLine& Add(const char* key, bool flag);
     JsonLine& Add(const char* key, Cell cell);                 // [row, column]
     JsonLine& Add(const char* key, std::optional<Cell> cell);  // null when none
+    JsonLine& Add(const char* key, const std::vector<Cell>& cells);
+    JsonLine& Add(const char* key, std::optional<std::uint64_t> number);  // null when none
     JsonLine& Add(const char* key, const std::vector<std::string>& texts);
     JsonLine& Add(const char* key, const std::vector<std::uint32_t>& numbers);
     // The object's text without a line end.

@@ -32,14 +32,28 @@ Point ClickPoint(Cell cell) {
     return {kFirstCellX + kCellPitch * cell.column, kFirstCellY + kCellPitch * cell.row};
 }
 
-Rect TileRect(Cell cell, Frame frame) {
+Rect TileRect(Cell cell, Frame frame) { return TileRect(cell, frame, TileLook{}); }
+
+Rect TileRect(Cell cell, Frame frame, const TileLook& look) {
     // Centre the tile between the sample point and the click point.
     const Frame f = Clamped(frame);
     const Point click = ClickPoint(cell);
     const int centreX = click.x - f.x / 2;
     const int centreY = click.y - f.y / 2;
-    const int half = kTileSize / 2;
-    return {centreX - half, centreY - half, centreX - half + kTileSize, centreY - half + kTileSize};
+    const int half = look.size / 2;
+    // The gem's table starts a fixed distance below its top; a small gem centred lower would
+    // lose the sample point above its table.
+    const int lift =
+        look.style == TileStyle::kGem && look.size < kTileSize ? kTileSize / 2 - half : 0;
+    const int left = centreX - half;
+    const int top = centreY - half - lift;
+    return {left, top, left + look.size, top + look.size};
+}
+
+Point SampleOffsetInTile(Frame frame, const TileLook& look) {
+    const Point sample = SamplePointInClient({0, 0}, frame);
+    const Rect tile = TileRect({0, 0}, frame, look);
+    return {sample.x - tile.left, sample.y - tile.top};
 }
 
 std::optional<Cell> CellAt(Point client, Frame frame) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "board.h"
+#include "tile_look.h"
 
 namespace practice {
 
@@ -51,13 +52,20 @@ struct Frame {
 Point SamplePointInClient(Cell cell, Frame frame);
 Point ClickPoint(Cell cell);
 
-// The tile of a cell in client coordinates.
+// The tile of a cell in client coordinates, as today's 44-pixel gems stand.
 Rect TileRect(Cell cell, Frame frame);
-// The cell whose tile, widened to the full pitch, holds the client point.
+// The tile of a cell drawn in the given look. Tiles are centred between the sample point
+// and the click point; a gem smaller than the default keeps the default gem's top edge, so
+// that its table still holds the sample point under a tall caption.
+Rect TileRect(Cell cell, Frame frame, const TileLook& look);
+// The sample point's place inside every tile of the look, from the tile's top-left corner.
+Point SampleOffsetInTile(Frame frame, const TileLook& look);
+// The cell whose default tile, widened to the full pitch, holds the client point; the grid
+// is the same for every look.
 std::optional<Cell> CellAt(Point client, Frame frame);
 // The ready button in client coordinates: holds the probe point and the click point.
 Rect ReadyButtonRect(Frame frame);
-// The area the board covers, for repainting.
+// The area the board covers, for repainting; the same for every look.
 Rect BoardRect(Frame frame);
 
 }  // namespace practice

@@ -11,38 +11,45 @@ constexpr size_t kBoardsPerCascade = 3;
 constexpr size_t kFirstCleared = 1;
 constexpr size_t kClearedToRefilled = 2;
 
-TileMotion Still(Cell cell, std::int8_t kind) {
-    return {cell, cell, kTileColours[kind], kTileColours[kind]};
+const KindColours& PaletteOnly() {
+    static const KindColours colours;
+    return colours;
 }
 
-AnimationStage StillBoard(const Board& board) {
+TileMotion Still(Cell cell, std::int8_t kind, const KindColours& colours) {
+    return {cell, cell, colours.Of(kind), colours.Of(kind)};
+}
+
+AnimationStage StillBoard(const Board& board, const KindColours& colours) {
     AnimationStage stage;
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
-            if (board.At({r, c}) != kEmpty) stage.push_back(Still({r, c}, board.At({r, c})));
+            if (board.At({r, c}) != kEmpty) {
+                stage.push_back(Still({r, c}, board.At({r, c}), colours));
+            }
         }
     }
     return stage;
 }
 
-AnimationStage Swap(const Board& before, Cell a, Cell b) {
+AnimationStage Swap(const Board& before, Cell a, Cell b, const KindColours& colours) {
     AnimationStage stage;
-    for (const TileMotion& tile : StillBoard(before)) {
+    for (const TileMotion& tile : StillBoard(before, colours)) {
         if (!(tile.from == a) && !(tile.from == b)) stage.push_back(tile);
     }
     // The moving pair is drawn last, over its neighbours.
-    stage.push_back({a, b, kTileColours[before.At(a)], kTileColours[before.At(a)]});
-    stage.push_back({b, a, kTileColours[before.At(b)], kTileColours[before.At(b)]});
+    stage.push_back({a, b, colours.Of(before.At(a)), colours.Of(before.At(a))});
+    stage.push_back({b, a, colours.Of(before.At(b)), colours.Of(before.At(b))});
     return stage;
 }
 
-AnimationStage Fade(const Board& full, const Board& cleared) {
+AnimationStage Fade(const Board& full, const Board& cleared, const KindColours& colours) {
     AnimationStage stage;
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
             const std::int8_t kind = full.At({r, c});
             if (kind == kEmpty) continue;
-            TileMotion tile = Still({r, c}, kind);
+            TileMotion tile = Still({r, c}, kind, colours);
             if (cleared.At({r, c}) == kEmpty) tile.toColour = kBoardFrameColour;
             stage.push_back(tile);
         }
@@ -52,20 +59,20 @@ AnimationStage Fade(const Board& full, const Board& cleared) {
 
 // Survivors fall past the cleared cells below them; new tiles start stacked above the
 // board, as many rows up as the column lost, so they drop in as one block.
-AnimationStage Fall(const Board& cleared, const Board& refilled) {
+AnimationStage Fall(const Board& cleared, const Board& refilled, const KindColours& colours) {
     AnimationStage stage;
     for (int c = 0; c < kBoardSize; ++c) {
         int target = kBoardSize - 1;
         for (int r = kBoardSize - 1; r >= 0; --r) {
             const std::int8_t kind = cleared.At({r, c});
             if (kind == kEmpty) continue;
-            TileMotion tile = Still({r, c}, kind);
+            TileMotion tile = Still({r, c}, kind, colours);
             tile.to = {target--, c};
             stage.push_back(tile);
         }
         const int added = target + 1;
         for (int r = 0; r < added; ++r) {
-            TileMotion tile = Still({r, c}, refilled.At({r, c}));
+            TileMotion tile = Still({r, c}, refilled.At({r, c}), colours);
             tile.from = {r - added, c};
             stage.push_back(tile);
         }
@@ -73,9 +80,9 @@ AnimationStage Fall(const Board& cleared, const Board& refilled) {
     return stage;
 }
 
-AnimationStage Blend(const Board& from, const Board& to) {
-    AnimationStage stage = StillBoard(from);
-    for (TileMotion& tile : stage) tile.toColour = kTileColours[to.At(tile.from)];
+AnimationStage Blend(const Board& from, const Board& to, const KindColours& colours) {
+    AnimationStage stage = StillBoard(from, colours);
+    for (TileMotion& tile : stage) tile.toColour = colours.Of(to.At(tile.from));
     return stage;
 }
 
@@ -83,25 +90,36 @@ AnimationStage Blend(const Board& from, const Board& to) {
 
 std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
                                          const MoveResult& move) {
+    return SmoothStages(before, a, b, move, PaletteOnly());
+}
+
+std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
+                                         const MoveResult& move, const KindColours& colours) {
     std::vector<AnimationStage> stages;
     if (move.steps.empty()) return stages;
-    stages.push_back(Swap(before, a, b));
+    stages.push_back(Swap(before, a, b, colours));
     const Board* shown = &move.steps.front();
     for (int cascade = 0; cascade < move.cascades; ++cascade) {
         const size_t at = kFirstCleared + kBoardsPerCascade * static_cast<size_t>(cascade);
         const Board& cleared = move.steps.at(at);
         const Board& refilled = move.steps.at(at + kClearedToRefilled);
-        stages.push_back(Fade(*shown, cleared));
-        stages.push_back(Fall(cleared, refilled));
+        stages.push_back(Fade(*shown, cleared, colours));
+        stages.push_back(Fall(cleared, refilled, colours));
         shown = &refilled;
     }
-    if (move.reshuffled) stages.push_back(Blend(*shown, move.steps.back()));
+    if (move.reshuffled) stages.push_back(Blend(*shown, move.steps.back(), colours));
     return stages;
 }
 
 std::vector<AnimationStage> StepStages(const MoveResult& move) {
+    return StepStages(move, PaletteOnly());
+}
+
+std::vector<AnimationStage> StepStages(const MoveResult& move, const KindColours& colours) {
     std::vector<AnimationStage> stages;
-    for (size_t i = 0; i + 1 < move.steps.size(); ++i) stages.push_back(StillBoard(move.steps[i]));
+    for (size_t i = 0; i + 1 < move.steps.size(); ++i) {
+        stages.push_back(StillBoard(move.steps[i], colours));
+    }
     return stages;
 }
 

@@ -5,6 +5,7 @@
 
 #include "animation.h"
 #include "game.h"
+#include "tile_colours.h"
 
 namespace practice {
 
@@ -12,9 +13,13 @@ namespace practice {
 // then tiles fall and new ones drop in from above; a reshuffle blends every tile into its
 // new colour. before is the board before the swap of a and b. The last stage ends on the
 // settled board.
+// Tiles take their colours from `colours`; without, the kinds' palette colours.
 std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
                                          const MoveResult& move);
+std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
+                                         const MoveResult& move, const KindColours& colours);
 // Each recorded board but the settled one, held still for a stage.
 std::vector<AnimationStage> StepStages(const MoveResult& move);
+std::vector<AnimationStage> StepStages(const MoveResult& move, const KindColours& colours);
 
 }  // namespace practice

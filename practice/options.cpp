@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "random_game.h"
+
 namespace practice {
 namespace {
 
@@ -9,6 +11,46 @@ constexpr int kMaxCoordinate = 100000;
 constexpr int kMaxAnimationMs = 10000;
 constexpr int kMaxRoundSeconds = 86400;
 constexpr int kMaxHintSeconds = 3600;
+
+// A word and the value it names, for options that take one of a few words.
+template <typename T>
+struct Choice {
+    const char* name;
+    T value;
+};
+
+constexpr Choice<ReadyMode> kReadyModes[] = {
+    {"none", ReadyMode::kNone}, {"first", ReadyMode::kFirst}, {"rounds", ReadyMode::kRounds}};
+constexpr Choice<AnimationStyle> kAnimationStyles[] = {{"steps", AnimationStyle::kSteps},
+                                                       {"smooth", AnimationStyle::kSmooth}};
+constexpr Choice<TileStyle> kTileStyles[] = {
+    {"gem", TileStyle::kGem}, {"flat", TileStyle::kFlat}, {"picture", TileStyle::kPicture}};
+constexpr Choice<HoverEffect> kHoverEffects[] = {{"none", HoverEffect::kNone},
+                                                 {"frame", HoverEffect::kFrame},
+                                                 {"glow", HoverEffect::kGlow},
+                                                 {"grow", HoverEffect::kGrow}};
+constexpr Choice<InputMode> kInputModes[] = {{"strict", InputMode::kStrict},
+                                             {"early", InputMode::kEarly}};
+
+template <typename T, size_t N>
+bool ParseChoice(const std::string* text, const Choice<T> (&choices)[N], T& out) {
+    if (!text) return false;
+    for (const Choice<T>& choice : choices) {
+        if (*text == choice.name) {
+            out = choice.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename T, size_t N>
+const char* ChoiceName(T value, const Choice<T> (&choices)[N]) {
+    for (const Choice<T>& choice : choices) {
+        if (choice.value == value) return choice.name;
+    }
+    return "";
+}
 
 // Each kind's name and its switch, in the order they are logged.
 struct IdleName {
@@ -67,29 +109,20 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 const char* const kUsage =
     "quelmar-practice.exe [--at X Y] [--minimised] [--kinds N] [--seed S] [--animation-ms M] "
     "[--animation steps|smooth] [--log PATH] [--ready none|first|rounds] [--round-seconds N] "
-    "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N]";
+    "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N] "
+    "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
+    "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
+    "[--random-game SEED]";
 
-const char* ReadyModeName(ReadyMode mode) {
-    switch (mode) {
-        case ReadyMode::kNone:
-            return "none";
-        case ReadyMode::kFirst:
-            return "first";
-        case ReadyMode::kRounds:
-            return "rounds";
-    }
-    return "";
-}
+const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
-const char* AnimationStyleName(AnimationStyle style) {
-    switch (style) {
-        case AnimationStyle::kSteps:
-            return "steps";
-        case AnimationStyle::kSmooth:
-            return "smooth";
-    }
-    return "";
-}
+const char* AnimationStyleName(AnimationStyle style) { return ChoiceName(style, kAnimationStyles); }
+
+const char* TileStyleName(TileStyle style) { return ChoiceName(style, kTileStyles); }
+
+const char* HoverEffectName(HoverEffect effect) { return ChoiceName(effect, kHoverEffects); }
+
+const char* InputModeName(InputMode mode) { return ChoiceName(mode, kInputModes); }
 
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds) {
     std::vector<std::string> names;
@@ -99,93 +132,112 @@ std::vector<std::string> IdleKindNames(const IdleKinds& kinds) {
     return names;
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-    ParsedOptions parsed;
-    Options& o = parsed.options;
-    const auto fail = [&](const std::string& why) {
-        parsed.error = why;
-        return parsed;
-    };
+namespace {
+
+// Reads every option given into o; returns why the command line is wrong, or "".
+std::string ParseInto(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         // Values an option needs, after its name.
         const auto value = [&](size_t k) -> const std::string* {
             return i + k < args.size() ? &args[i + k] : nullptr;
         };
+        // Options with one value: true when it was read, and i moves past it.
+        const auto number = [&](auto min, auto max, auto& out) {
+            if (!value(1) || !ParseNumber(*value(1), min, max, out)) return false;
+            ++i;
+            return true;
+        };
+        const auto choice = [&](const auto& choices, auto& out) {
+            if (!ParseChoice(value(1), choices, out)) return false;
+            ++i;
+            return true;
+        };
         if (name == "--minimised" || name == "--minimized") {
             o.minimised = true;
         } else if (name == "--dpi-aware") {
             o.dpiAware = true;
+        } else if (name == "--drift") {
+            o.drift = true;
         } else if (name == "--at") {
             if (!value(2) || !ParseNumber(*value(1), -kMaxCoordinate, kMaxCoordinate, o.x) ||
                 !ParseNumber(*value(2), -kMaxCoordinate, kMaxCoordinate, o.y)) {
-                return fail("--at needs two whole numbers X Y");
+                return "--at needs two whole numbers X Y";
             }
             i += 2;
         } else if (name == "--kinds") {
-            if (!value(1) || !ParseNumber(*value(1), kMinKinds, kMaxKinds, o.kinds)) {
-                return fail("--kinds needs a number from 3 to 8");
-            }
-            ++i;
-        } else if (name == "--seed") {
+            if (!number(kMinKinds, kMaxKinds, o.kinds)) return "--kinds needs a number from 3 to 8";
+        } else if (name == "--seed" || name == "--random-game") {
             std::uint64_t seed = 0;
-            if (!value(1) || !ParseNumber(*value(1), std::uint64_t{0}, UINT64_MAX, seed)) {
-                return fail("--seed needs a non-negative whole number");
+            if (!number(std::uint64_t{0}, UINT64_MAX, seed)) {
+                return name + " needs a non-negative whole number";
             }
-            o.seed = seed;
-            ++i;
+            (name == "--seed" ? o.seed : o.randomGame) = seed;
         } else if (name == "--animation-ms") {
-            if (!value(1) || !ParseNumber(*value(1), 0, kMaxAnimationMs, o.animationMs)) {
-                return fail("--animation-ms needs a number from 0 to 10000");
+            if (!number(0, kMaxAnimationMs, o.animationMs)) {
+                return "--animation-ms needs a number from 0 to 10000";
             }
-            ++i;
         } else if (name == "--animation") {
-            const std::string* style = value(1);
-            if (style && *style == "steps") {
-                o.animation = AnimationStyle::kSteps;
-            } else if (style && *style == "smooth") {
-                o.animation = AnimationStyle::kSmooth;
-            } else {
-                return fail("--animation needs steps or smooth");
-            }
-            ++i;
+            if (!choice(kAnimationStyles, o.animation)) return "--animation needs steps or smooth";
         } else if (name == "--round-seconds") {
-            if (!value(1) || !ParseNumber(*value(1), 1, kMaxRoundSeconds, o.roundSeconds)) {
-                return fail("--round-seconds needs a number from 1 to 86400");
+            if (!number(1, kMaxRoundSeconds, o.roundSeconds)) {
+                return "--round-seconds needs a number from 1 to 86400";
             }
-            ++i;
         } else if (name == "--idle") {
             if (!value(1) || !ParseIdleKinds(*value(1), o.idle)) {
-                return fail(
-                    "--idle needs none, all, or some of glint,sparkle,marks,particles,hint "
-                    "joined by commas");
+                return "--idle needs none, all, or some of glint,sparkle,marks,particles,hint "
+                       "joined by commas";
             }
             ++i;
         } else if (name == "--hint-seconds") {
-            if (!value(1) || !ParseNumber(*value(1), 1, kMaxHintSeconds, o.hintSeconds)) {
-                return fail("--hint-seconds needs a number from 1 to 3600");
+            if (!number(1, kMaxHintSeconds, o.hintSeconds)) {
+                return "--hint-seconds needs a number from 1 to 3600";
             }
-            ++i;
         } else if (name == "--log") {
-            if (!value(1) || value(1)->empty()) return fail("--log needs a file path");
+            if (!value(1) || value(1)->empty()) return "--log needs a file path";
             o.logPath = *value(1);
             ++i;
         } else if (name == "--ready") {
-            const std::string* mode = value(1);
-            if (mode && *mode == "none") {
-                o.ready = ReadyMode::kNone;
-            } else if (mode && *mode == "first") {
-                o.ready = ReadyMode::kFirst;
-            } else if (mode && *mode == "rounds") {
-                o.ready = ReadyMode::kRounds;
-            } else {
-                return fail("--ready needs none, first or rounds");
+            if (!choice(kReadyModes, o.ready)) return "--ready needs none, first or rounds";
+        } else if (name == "--tiles") {
+            if (!choice(kTileStyles, o.tiles)) return "--tiles needs gem, flat or picture";
+        } else if (name == "--tile-size") {
+            if (!number(kMinTileSize, kMaxTileSize, o.tileSize)) {
+                return "--tile-size needs a number from 40 to 48";
             }
-            ++i;
+        } else if (name == "--special") {
+            if (!number(0, kMaxSpecialKinds, o.special)) {
+                return "--special needs a number from 0 to 2";
+            }
+        } else if (name == "--lone") {
+            if (!number(0, kMaxLonePercent, o.lonePercent)) {
+                return "--lone needs a percentage from 0 to 90";
+            }
+        } else if (name == "--hint-tiles") {
+            if (!number(1, kMaxHintTiles, o.hintTiles)) return "--hint-tiles needs 1 or 2";
+        } else if (name == "--hover") {
+            if (!choice(kHoverEffects, o.hover)) {
+                return "--hover needs none, frame, glow or grow";
+            }
+        } else if (name == "--input") {
+            if (!choice(kInputModes, o.input)) return "--input needs strict or early";
         } else {
-            return fail("unknown option: " + name);
+            return "unknown option: " + name;
         }
     }
+    return "";
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    parsed.error = ParseInto(args, parsed.options);
+    if (!parsed.error.empty() || !parsed.options.randomGame) return parsed;
+    // Everything given on the command line wins over what the seed drew.
+    const std::uint64_t randomSeed = *parsed.options.randomGame;
+    parsed.options = RandomGame(randomSeed);
+    ParseInto(args, parsed.options);
     return parsed;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board.h"
+#include "tile_look.h"
 
 namespace practice {
 
@@ -33,6 +34,20 @@ struct IdleKinds {
     friend bool operator==(const IdleKinds&, const IdleKinds&) = default;
 };
 
+// What the tile under the last mouse position shows while the board is at rest.
+enum class HoverEffect {
+    kNone,
+    kFrame,  // a frame around the tile
+    kGlow,   // the whole face brightens and dims in turn
+    kGrow,   // the tile grows a few pixels on every side and back
+};
+
+// When presses on the board count again after a valid move's animation.
+enum class InputMode {
+    kStrict,  // at the animation's end by the clock
+    kEarly,   // from the first frame that shows the settled board
+};
+
 struct Options {
     int x = 200;
     int y = 100;
@@ -47,17 +62,34 @@ struct Options {
     bool dpiAware = false;  // declare DPI awareness, so a display scale does not stretch it
     IdleKinds idle;
     int hintSeconds = 3;  // time without a move before the hint shows
+    TileStyle tiles = TileStyle::kGem;
+    int tileSize = kDefaultTileSize;
+    int special = 0;      // rare kinds, 0 to kMaxSpecialKinds
+    int lonePercent = 0;  // share of lone tiles, each of a colour of its own
+    int hintTiles = 1;    // tiles of the hinted swap that pulse: 1 or 2
+    HoverEffect hover = HoverEffect::kNone;
+    bool drift = false;  // one tile at a time slowly changes colour while idle
+    InputMode input = InputMode::kStrict;
+    // The seed the game's look and behaviour were drawn from; none: as given.
+    std::optional<std::uint64_t> randomGame;
 };
+
+constexpr int kMaxLonePercent = 90;
+constexpr int kMaxHintTiles = 2;
 
 struct ParsedOptions {
     Options options;
     std::string error;  // empty when the command line was understood
 };
 
-// args excludes the program name; texts are UTF-8.
+// args excludes the program name; texts are UTF-8. With --random-game, the options start
+// from the game drawn from its seed, and the others given override what was drawn.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 const char* ReadyModeName(ReadyMode mode);
 const char* AnimationStyleName(AnimationStyle style);
+const char* TileStyleName(TileStyle style);
+const char* HoverEffectName(HoverEffect effect);
+const char* InputModeName(InputMode mode);
 // The chosen kinds by name, in a fixed order; empty for none.
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds);
 extern const char* const kUsage;

@@ -22,8 +22,10 @@ constexpr std::uint32_t kTextColour = Colour(0xF0, 0xF0, 0xF0);
 constexpr std::uint32_t kSelectionColour = Colour(0xFF, 0xFF, 0xFF);
 constexpr std::uint32_t kBoardFrameColour = Colour(0x3A, 0x3D, 0x4A);
 
-// One solid colour per tile kind.
-constexpr std::array<std::uint32_t, kMaxKinds> kTileColours = {
+constexpr int kPaletteSize = kMaxKinds + kMaxSpecialKinds;
+
+// One solid colour per tile kind: the ordinary kinds, then the rare special ones.
+constexpr std::array<std::uint32_t, kPaletteSize> kTileColours = {
     Colour(0xE0, 0x3C, 0x31),  // red
     Colour(0x3C, 0xB4, 0x4B),  // green
     Colour(0xFF, 0xD8, 0x1A),  // yellow
@@ -32,6 +34,8 @@ constexpr std::array<std::uint32_t, kMaxKinds> kTileColours = {
     Colour(0xF5, 0x82, 0x31),  // orange
     Colour(0x46, 0xE0, 0xE0),  // cyan
     Colour(0xF0, 0x5A, 0xB4),  // pink
+    Colour(0xE7, 0xE7, 0xEF),  // pearl (special)
+    Colour(0x80, 0x80, 0x00),  // olive (special)
 };
 
 }  // namespace practice

@@ -40,14 +40,56 @@ void Canvas::DrawGem(const Rect& tile, const Rect& shown, std::uint32_t colour) 
     for (int region = 0; region < kGemRegions; ++region) {
         shades[region] = GemRegionColour(static_cast<GemRegion>(region), colour);
     }
-    const auto& regions = GemRegionMap();
+    const int size = tile.right - tile.left;
+    const auto& regions = GemRegionMap(size);
     const Rect r = Intersection(Intersection(tile, shown), area_);
     if (r.Empty()) return;
     for (int y = r.top; y < r.bottom; ++y) {
         std::uint32_t* row = &pixels_[static_cast<size_t>(y - area_.top) * width_];
-        const GemRegion* regionRow = &regions[static_cast<size_t>(y - tile.top) * kTileSize];
+        const GemRegion* regionRow = &regions[static_cast<size_t>(y - tile.top) * size];
         for (int x = r.left; x < r.right; ++x) {
             row[x - area_.left] = shades[static_cast<int>(regionRow[x - tile.left])];
+        }
+    }
+}
+
+void Canvas::DrawTile(const TileSprite& tile, const TileLook& look, Point sampleOffset) {
+    switch (look.style) {
+        case TileStyle::kGem:
+            DrawGem(tile.rect, tile.shown, tile.colour);
+            return;
+        case TileStyle::kFlat:
+            Fill(Intersection(tile.rect, tile.shown), tile.colour);
+            return;
+        case TileStyle::kPicture: {
+            const int grownBy = (tile.rect.right - tile.rect.left - look.size) / 2;
+            DrawPicture(tile, {tile.rect.left + grownBy + sampleOffset.x,
+                               tile.rect.top + grownBy + sampleOffset.y});
+            return;
+        }
+    }
+}
+
+void Canvas::DrawPicture(const TileSprite& tile, Point patch) {
+    const Rect r = Intersection(Intersection(tile.rect, tile.shown), area_);
+    if (r.Empty()) return;
+    const TileFace face = tile.face.value_or(TileFace{tile.colour, tile.colour, 0, {}});
+    const Pattern& from = patterns_.Of(face.from);
+    const Pattern& to = patterns_.Of(face.to);
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::uint32_t* row = &pixels_[static_cast<size_t>(y - area_.top) * width_];
+        const int v = y - patch.y;
+        for (int x = r.left; x < r.right; ++x) {
+            // The patch shows the table's colour, blended and lit as the tile's face is.
+            const int u = x - patch.x;
+            std::uint32_t colour = tile.colour;
+            if (!InPatch(u, v)) {
+                colour = tile.face
+                             ? AvoidTileColours(Tinted(
+                                   BlendColour(from.At(u, v), to.At(u, v), face.amount), face.tint))
+                             : from.At(u, v);
+            }
+            row[x - area_.left] = colour;
         }
     }
 }
@@ -55,9 +97,11 @@ void Canvas::DrawGem(const Rect& tile, const Rect& shown, std::uint32_t colour) 
 void DrawBoard(Canvas& canvas, const BoardPicture& picture, Frame frame) {
     canvas.Fill(BoardRect(frame), kBoardFrameColour);
     for (const ColourRect& spot : picture.under) canvas.Fill(spot.rect, spot.colour);
-    for (const TileSprite& tile : picture.tiles) canvas.DrawGem(tile.rect, tile.shown, tile.colour);
+    const Point sampleOffset = SampleOffsetInTile(frame, picture.look);
+    for (const TileSprite& tile : picture.tiles) canvas.DrawTile(tile, picture.look, sampleOffset);
     if (picture.plainSelection) {
-        for (const Rect& side : Ring(TileRect(*picture.plainSelection, frame), kSelectionWidth)) {
+        for (const Rect& side :
+             Ring(TileRect(*picture.plainSelection, frame, picture.look), kSelectionWidth)) {
             canvas.Fill(side, kSelectionColour);
         }
     }

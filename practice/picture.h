@@ -1,5 +1,5 @@
 #pragma once
-// The board's picture as pixels: the board's ground, particles, gems, the selection and the
+// The board's picture as pixels: the board's ground, particles, tiles, the selection and the
 // decoration over them, drawn into a plain buffer of COLORREF values. The window only
 // copies the buffer to the screen, so what it shows is what the tests here see.
 
@@ -10,11 +10,14 @@
 #include "animation.h"
 #include "decoration.h"
 #include "layout.h"
+#include "tile_look.h"
+#include "tile_picture.h"
 
 namespace practice {
 
 // Everything the board shows at one moment.
 struct BoardPicture {
+    TileLook look;
     std::vector<TileSprite> tiles;       // as drawn, the hint's glow included
     std::optional<Cell> plainSelection;  // the still ring, when marks are off
     std::vector<ColourRect> under;       // decoration below the tiles
@@ -35,14 +38,21 @@ class Canvas {
     // The colour at a client point inside the area.
     std::uint32_t At(Point p) const;
 
-    // Both cut to the area; DrawGem draws only the shown region of the tile.
+    // All cut to the area; the tiles are drawn only where shown.
     void Fill(const Rect& rect, std::uint32_t colour);
+    // A gem as large as the tile's rectangle.
     void DrawGem(const Rect& tile, const Rect& shown, std::uint32_t colour);
+    // A tile in the look; sampleOffset is where the helper samples from a tile's top-left
+    // corner, by which a picture's patch is placed (in the middle of a grown tile's margin).
+    void DrawTile(const TileSprite& tile, const TileLook& look, Point sampleOffset);
 
   private:
+    void DrawPicture(const TileSprite& tile, Point patch);
+
     Rect area_;
     int width_;
     std::vector<std::uint32_t> pixels_;
+    PatternCache patterns_;
 };
 
 // Draws the board's picture over the board's area.

@@ -8,6 +8,7 @@
 #include "decoration.h"
 #include "move_stages.h"
 #include "palette.h"
+#include "tile_effects.h"
 
 namespace practice {
 namespace {
@@ -55,14 +56,28 @@ Point PointFromLParam(std::int64_t lParam) {
 Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs)
     : options_(options),
       seed_(seed),
+      colours_(seed),
+      look_{options.tiles, options.tileSize},
       sink_(std::move(sink)),
       startMs_(nowMs),
       nowMs_(nowMs),
-      game_(seed, options.kinds) {
+      game_(seed, KindMix{options.kinds, options.special, options.lonePercent}) {
+    LogStart();
+    if (options_.ready == ReadyMode::kNone) {
+        StartRound(nowMs);
+    } else {
+        ShowReady();
+    }
+}
+
+void Session::LogStart() {
+    const Options& options = options_;
     std::vector<std::uint32_t> palette(kTileColours.begin(), kTileColours.begin() + options.kinds);
+    const auto firstSpecial = kTileColours.begin() + kFirstSpecialKind;
+    std::vector<std::uint32_t> specialPalette(firstSpecial, firstSpecial + options.special);
     Log(JsonLine()
             .Add("event", "start")
-            .Add("seed", seed)
+            .Add("seed", seed_)
             .Add("kinds", options.kinds)
             .Add("ready", ReadyModeName(options.ready))
             .Add("round_seconds", options.roundSeconds)
@@ -72,12 +87,17 @@ Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::
             .Add("hint_seconds", options.hintSeconds)
             .Add("palette", palette)
             .Add("ready_colour", kReadyColour)
-            .Add("background", kBackgroundColour));
-    if (options_.ready == ReadyMode::kNone) {
-        StartRound(nowMs);
-    } else {
-        ShowReady();
-    }
+            .Add("background", kBackgroundColour)
+            .Add("tiles", TileStyleName(options.tiles))
+            .Add("tile_size", options.tileSize)
+            .Add("special", options.special)
+            .Add("special_palette", specialPalette)
+            .Add("lone", options.lonePercent)
+            .Add("hint_tiles", options.hintTiles)
+            .Add("hover", HoverEffectName(options.hover))
+            .Add("drift", options.drift)
+            .Add("input", InputModeName(options.input))
+            .Add("random_game", options.randomGame));
 }
 
 void Session::Log(JsonLine line) {
@@ -104,6 +124,7 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             .Add("cell", cell));
     if (message.message == kMouseMove || message.message == kLeftButtonDown ||
         message.message == kLeftButtonUp) {
+        if (cell != hover_) hoverSinceMs_ = nowMs;
         hover_ = cell;
     }
     if (message.message != kLeftButtonDown) return;
@@ -130,7 +151,7 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             return;
         case Phase::kPlaying:
             if (cell) {
-                hint_.reset();
+                hint_.clear();
                 idleSinceMs_ = nowMs;
                 Play(*cell, nowMs);
             } else {
@@ -183,8 +204,8 @@ void Session::Play(Cell cell, std::uint64_t nowMs) {
 void Session::Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs) {
     std::vector<AnimationStage> stages =
         options_.animation == AnimationStyle::kSmooth
-            ? SmoothStages(before, *outcome.previous, outcome.cell, outcome.move)
-            : StepStages(outcome.move);
+            ? SmoothStages(before, *outcome.previous, outcome.cell, outcome.move, colours_)
+            : StepStages(outcome.move, colours_);
     animation_.emplace(std::move(stages), static_cast<std::uint64_t>(options_.animationMs));
     if (animation_->LengthMs() == 0) {
         animation_.reset();
@@ -206,14 +227,15 @@ bool Session::ShowsSettledBoard(std::uint64_t elapsedMs) const {
         });
         return tiles;
     };
-    return inOrder(animation_->TilesAt(elapsedMs, Frame{})) ==
-           inOrder(BoardTiles(game_.GetBoard(), Frame{}));
+    return inOrder(animation_->TilesAt(elapsedMs, Frame{}, look_)) ==
+           inOrder(BoardTiles(game_.GetBoard(), Frame{}, look_, colours_));
 }
 
 void Session::Rest(const char* after) {
     animation_.reset();
     phase_ = Phase::kPlaying;
     idleSinceMs_ = nowMs_;
+    restMs_ = nowMs_;
     Log(JsonLine().Add("event", "rest").Add("after", after));
 }
 
@@ -222,22 +244,33 @@ void Session::OnTick(std::uint64_t nowMs) {
     if (phase_ == Phase::kAnimating) {
         frameMs_ = nowMs;
         const std::uint64_t elapsed = nowMs - animationStartMs_;
-        if (elapsed >= animation_->LengthMs() || ShowsSettledBoard(elapsed)) Rest("move");
+        const bool early = options_.input == InputMode::kEarly && ShowsSettledBoard(elapsed);
+        if (elapsed >= animation_->LengthMs() || early) Rest("move");
     }
     EndRoundIfOver(nowMs);
     StartHintIfDue(nowMs);
 }
 
 void Session::StartHintIfDue(std::uint64_t nowMs) {
-    if (!options_.idle.hint || phase_ != Phase::kPlaying || hint_) return;
+    if (!options_.idle.hint || phase_ != Phase::kPlaying || !hint_.empty()) return;
     const std::uint64_t waitMs =
         static_cast<std::uint64_t>(options_.hintSeconds) * kMillisecondsPerSecond;
     if (nowMs < idleSinceMs_ + waitMs) return;
-    hint_ = HintCell(game_.GetBoard(), seed_, hints_);
-    if (!hint_) return;
+    if (options_.hintTiles == 1) {
+        const std::optional<Cell> cell = HintCell(game_.GetBoard(), seed_, hints_);
+        if (!cell) return;
+        hint_ = {*cell};
+    } else {
+        const auto swap = HintSwap(game_.GetBoard(), seed_, hints_);
+        if (!swap) return;
+        hint_ = {swap->first, swap->second};
+    }
     ++hints_;
     hintStartMs_ = nowMs;
-    Log(JsonLine().Add("event", "hint").Add("cell", *hint_));
+    JsonLine line;
+    line.Add("event", "hint").Add("cell", hint_.front());
+    if (hint_.size() > 1) line.Add("cells", hint_);
+    Log(line);
 }
 
 void Session::EndRoundIfOver(std::uint64_t nowMs) {
@@ -261,8 +294,10 @@ std::optional<std::uint64_t> Session::NextWakeMs() const {
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {
         if (!wake || roundEndMs_ < *wake) wake = roundEndMs_;
     }
-    // Decoration moves on every frame while the board shows.
-    if (options_.idle.Any() && phase_ != Phase::kReady) {
+    // Decoration and tile effects move on every frame while the board shows.
+    const bool moving =
+        options_.idle.Any() || options_.hover != HoverEffect::kNone || options_.drift;
+    if (moving && phase_ != Phase::kReady) {
         const std::uint64_t frame = nowMs_ + kFrameMs;
         if (!wake || frame < *wake) wake = frame;
     }
@@ -270,13 +305,15 @@ std::optional<std::uint64_t> Session::NextWakeMs() const {
 }
 
 std::vector<TileSprite> Session::Tiles(Frame frame) const {
-    if (phase_ == Phase::kAnimating)
-        return animation_->TilesAt(frameMs_ - animationStartMs_, frame);
-    return BoardTiles(game_.GetBoard(), frame);
+    if (phase_ == Phase::kAnimating) {
+        return animation_->TilesAt(frameMs_ - animationStartMs_, frame, look_);
+    }
+    return BoardTiles(game_.GetBoard(), frame, look_, colours_);
 }
 
 BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
     BoardPicture picture;
+    picture.look = look_;
     picture.tiles = Tiles(frame);
     const std::optional<Cell> selection = Animating() ? std::nullopt : Selection();
     if (!options_.idle.marks) picture.plainSelection = selection;
@@ -286,6 +323,7 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
         scene.seed = seed_;
         scene.ms = nowMs > startMs_ ? nowMs - startMs_ : 0;
         scene.frame = frame;
+        scene.look = look_;
         scene.tiles = picture.tiles;
         scene.selection = selection;
         scene.hover = hover_;
@@ -293,14 +331,49 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
         picture.under = std::move(decoration.under);
         picture.over = std::move(decoration.over);
     }
-    if (hint_ && phase_ == Phase::kPlaying) {
-        const Rect at = TileRect(*hint_, frame);
-        const std::uint64_t hintMs = nowMs > hintStartMs_ ? nowMs - hintStartMs_ : 0;
-        for (TileSprite& tile : picture.tiles) {
-            if (tile.rect == at) tile.colour = HintColour(tile.colour, hintMs);
-        }
-    }
+    if (phase_ == Phase::kPlaying) AddTileEffects(picture, frame, nowMs);
     return picture;
+}
+
+void Session::AddTileEffects(BoardPicture& picture, Frame frame, std::uint64_t nowMs) const {
+    const auto since = [&](std::uint64_t ms) { return nowMs > ms ? nowMs - ms : 0; };
+    const auto tileOf = [&](Cell cell) {
+        const Rect at = TileRect(cell, frame, look_);
+        return std::find_if(picture.tiles.begin(), picture.tiles.end(),
+                            [&](const TileSprite& tile) { return tile.rect == at; });
+    };
+    for (const Cell cell : hint_) {
+        const auto tile = tileOf(cell);
+        if (tile != picture.tiles.end()) ApplyTint(*tile, HintTint(since(hintStartMs_)));
+    }
+    if (options_.drift) {
+        const std::uint64_t restAfterStart = restMs_ > startMs_ ? restMs_ - startMs_ : 0;
+        const auto drift = DriftAt(seed_, since(startMs_), restAfterStart);
+        const auto tile = drift ? tileOf(drift->cell) : picture.tiles.end();
+        if (tile != picture.tiles.end()) ApplyTint(*tile, drift->tint);
+    }
+    if (!hover_ || options_.hover == HoverEffect::kNone) return;
+    // Each hover pulse starts as the pointer arrives, or as the board comes to rest under it.
+    const std::uint64_t hoverMs = since(std::max(hoverSinceMs_, restMs_));
+    const auto tile = tileOf(*hover_);
+    switch (options_.hover) {
+        case HoverEffect::kFrame: {
+            const std::vector<ColourRect> sides = HoverFrame(*hover_, frame, look_);
+            picture.over.insert(picture.over.end(), sides.begin(), sides.end());
+            return;
+        }
+        case HoverEffect::kGlow:
+            if (tile != picture.tiles.end()) ApplyTint(*tile, GlowTint(hoverMs));
+            return;
+        case HoverEffect::kGrow:
+            if (tile == picture.tiles.end()) return;
+            // Drawn last, over its neighbours' edges.
+            *tile = Grown(*tile, *hover_, frame, GrowPixels(hoverMs));
+            std::rotate(tile, tile + 1, picture.tiles.end());
+            return;
+        case HoverEffect::kNone:
+            return;
+    }
 }
 
 std::optional<std::uint64_t> Session::RoundTimeLeft(std::uint64_t nowMs) const {
@@ -324,7 +397,7 @@ void Session::StartRound(std::uint64_t nowMs) {
 
 void Session::EndRound() {
     animation_.reset();
-    hint_.reset();
+    hint_.clear();
     Log(JsonLine()
             .Add("event", "round_end")
             .Add("round", round_)

@@ -1,7 +1,7 @@
 #pragma once
 // The running practice game apart from its window: the ready screen, timed rounds, the
-// animation after a move, what each mouse message does, the idle decoration and the hint,
-// and the log of all of it.
+// animation after a move, what each mouse message does, the idle decoration, the hint and
+// the tile effects, and the log of all of it.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,8 @@
 #include "layout.h"
 #include "options.h"
 #include "picture.h"
+#include "tile_colours.h"
+#include "tile_look.h"
 
 namespace practice {
 
@@ -45,11 +47,12 @@ class Session {
     Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs);
 
     // Logs the message; a left button press plays. frame maps client points to cells.
-    // Presses are ignored until OnTick has moved the animation to its end.
+    // Presses are ignored while the animation runs: until its end by the clock, or with
+    // early input until OnTick has shown the settled board.
     void OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs);
     // Moves round time on and the animation to the frame drawn next; at the animation's
-    // end the settled board is that frame, so it logs `rest` and takes presses again.
-    // Starts the hint when it is due.
+    // end (with early input, at the first frame that shows the settled board) it logs
+    // `rest` and takes presses again. Starts the hint when it is due.
     void OnTick(std::uint64_t nowMs);
     // When OnTick next has something to do (a new animation or decoration frame, the
     // round's end); none while nothing is pending.
@@ -61,13 +64,18 @@ class Session {
     bool Animating() const { return phase_ == Phase::kAnimating; }
     // The tiles to draw: the animation frame of the last OnTick, else the game's board.
     std::vector<TileSprite> Tiles(Frame frame) const;
-    // Everything the board shows at nowMs: the tiles with the hint's glow, the selection
-    // and the decoration. Only for drawing; nothing in it feeds back into the game.
+    // Everything the board shows at nowMs: the tiles with the hint's glow, the hover effect
+    // and the drift, the selection and the decoration. Only for drawing; nothing in it feeds
+    // back into the game.
     BoardPicture Picture(Frame frame, std::uint64_t nowMs) const;
     // The cell under the last mouse message's point; none off the board.
     std::optional<Cell> Hover() const { return hover_; }
-    // The tile the hint makes pulse; none while no hint shows.
-    std::optional<Cell> Hint() const { return hint_; }
+    // The (first) tile the hint makes pulse; none while no hint shows.
+    std::optional<Cell> Hint() const {
+        return hint_.empty() ? std::nullopt : std::optional<Cell>(hint_.front());
+    }
+    // Every tile the hint makes pulse: one, or both tiles of the swap.
+    const std::vector<Cell>& HintCells() const { return hint_; }
     std::optional<Cell> Selection() const { return game_.Selection(); }
     int Score() const { return game_.Score(); }
     int Round() const { return round_; }
@@ -90,9 +98,14 @@ class Session {
     void EndRoundIfOver(std::uint64_t nowMs);
     void StartHintIfDue(std::uint64_t nowMs);
     void Ignore(const char* reason, Point point);
+    void LogStart();
+    // The hint's pulse, the hover effect and the drift, on a board at rest.
+    void AddTileEffects(BoardPicture& picture, Frame frame, std::uint64_t nowMs) const;
 
     Options options_;
     std::uint64_t seed_;
+    KindColours colours_;
+    TileLook look_;
     LogSink sink_;
     std::uint64_t startMs_;
     std::uint64_t nowMs_;
@@ -105,9 +118,11 @@ class Session {
     std::uint64_t animationStartMs_ = 0;
     std::uint64_t frameMs_ = 0;  // the moment the animation frame on screen stands for
     std::optional<Cell> hover_;
+    std::uint64_t hoverSinceMs_ = 0;  // when the pointer came to the hovered cell
+    std::uint64_t restMs_ = 0;        // the board's last rest
     // The hint counts from the board's last rest or press; it shows until the next press.
     std::uint64_t idleSinceMs_ = 0;
-    std::optional<Cell> hint_;
+    std::vector<Cell> hint_;
     std::uint64_t hintStartMs_ = 0;
     int hints_ = 0;
 };

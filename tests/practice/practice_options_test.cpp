@@ -23,6 +23,78 @@ TEST(PracticeOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(parsed.options.hintSeconds, 3);
 }
 
+TEST(PracticeOptions, TheGameFamilysDefaultsAreTodaysGameWithStrictInput) {
+    const Options o = ParseOptions({}).options;
+    EXPECT_EQ(o.tiles, TileStyle::kGem);
+    EXPECT_EQ(o.tileSize, 44);
+    EXPECT_EQ(o.special, 0);
+    EXPECT_EQ(o.lonePercent, 0);
+    EXPECT_EQ(o.hintTiles, 1);
+    EXPECT_EQ(o.hover, HoverEffect::kNone);
+    EXPECT_FALSE(o.drift);
+    EXPECT_EQ(o.input, InputMode::kStrict);
+    EXPECT_FALSE(o.randomGame.has_value());
+}
+
+// One option and what it should leave in the options.
+struct GoodCase {
+    std::vector<std::string> args;
+    bool (*holds)(const Options&);
+};
+
+class PracticeGoodOptionTest : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(PracticeGoodOptionTest, IsRead) {
+    const ParsedOptions parsed = ParseOptions(GetParam().args);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(GetParam().holds(parsed.options));
+}
+
+using O = const Options&;
+INSTANTIATE_TEST_SUITE_P(
+    PracticeGameFamilyOptions, PracticeGoodOptionTest,
+    ::testing::Values(
+        GoodCase{{"--tiles", "gem"}, [](O o) { return o.tiles == TileStyle::kGem; }},
+        GoodCase{{"--tiles", "flat"}, [](O o) { return o.tiles == TileStyle::kFlat; }},
+        GoodCase{{"--tiles", "picture"}, [](O o) { return o.tiles == TileStyle::kPicture; }},
+        GoodCase{{"--tile-size", "40"}, [](O o) { return o.tileSize == 40; }},
+        GoodCase{{"--tile-size", "44"}, [](O o) { return o.tileSize == 44; }},
+        GoodCase{{"--tile-size", "45"}, [](O o) { return o.tileSize == 45; }},
+        GoodCase{{"--tile-size", "48"}, [](O o) { return o.tileSize == 48; }},
+        GoodCase{{"--tiles", "gem", "--tile-size", "40"},
+                 [](O o) { return o.tiles == TileStyle::kGem && o.tileSize == 40; }},
+        GoodCase{{"--special", "0"}, [](O o) { return o.special == 0; }},
+        GoodCase{{"--special", "2"}, [](O o) { return o.special == 2; }},
+        GoodCase{{"--lone", "0"}, [](O o) { return o.lonePercent == 0; }},
+        GoodCase{{"--lone", "35"}, [](O o) { return o.lonePercent == 35; }},
+        GoodCase{{"--lone", "90"}, [](O o) { return o.lonePercent == 90; }},
+        GoodCase{{"--hint-tiles", "1"}, [](O o) { return o.hintTiles == 1; }},
+        GoodCase{{"--hint-tiles", "2"}, [](O o) { return o.hintTiles == 2; }},
+        GoodCase{{"--hover", "none"}, [](O o) { return o.hover == HoverEffect::kNone; }},
+        GoodCase{{"--hover", "frame"}, [](O o) { return o.hover == HoverEffect::kFrame; }},
+        GoodCase{{"--hover", "glow"}, [](O o) { return o.hover == HoverEffect::kGlow; }},
+        GoodCase{{"--hover", "grow"}, [](O o) { return o.hover == HoverEffect::kGrow; }},
+        GoodCase{{"--drift"}, [](O o) { return o.drift; }},
+        GoodCase{{"--input", "strict"}, [](O o) { return o.input == InputMode::kStrict; }},
+        GoodCase{{"--input", "early"}, [](O o) { return o.input == InputMode::kEarly; }},
+        GoodCase{{"--random-game", "0"}, [](O o) { return o.randomGame == 0u; }},
+        GoodCase{{"--random-game", "18446744073709551615"},
+                 [](O o) { return o.randomGame == UINT64_MAX; }}));
+
+TEST(PracticeOptions, NamesEveryChoiceAsItIsWritten) {
+    EXPECT_STREQ(TileStyleName(TileStyle::kGem), "gem");
+    EXPECT_STREQ(TileStyleName(TileStyle::kFlat), "flat");
+    EXPECT_STREQ(TileStyleName(TileStyle::kPicture), "picture");
+    EXPECT_STREQ(HoverEffectName(HoverEffect::kNone), "none");
+    EXPECT_STREQ(HoverEffectName(HoverEffect::kFrame), "frame");
+    EXPECT_STREQ(HoverEffectName(HoverEffect::kGlow), "glow");
+    EXPECT_STREQ(HoverEffectName(HoverEffect::kGrow), "grow");
+    EXPECT_STREQ(InputModeName(InputMode::kStrict), "strict");
+    EXPECT_STREQ(InputModeName(InputMode::kEarly), "early");
+    EXPECT_STREQ(ReadyModeName(ReadyMode::kRounds), "rounds");
+    EXPECT_STREQ(AnimationStyleName(AnimationStyle::kSmooth), "smooth");
+}
+
 TEST(PracticeOptions, ReadsEveryOption) {
     const ParsedOptions parsed = ParseOptions(
         {"--at", "-5", "40", "--minimised", "--kinds", "3", "--seed", "18446744073709551615",
@@ -123,6 +195,19 @@ INSTANTIATE_TEST_SUITE_P(PracticeBadIdleCommandLines, PracticeOptionsErrorTest,
                                            Args{"--hint-seconds"}, Args{"--hint-seconds", "0"},
                                            Args{"--hint-seconds", "3601"},
                                            Args{"--hint-seconds", "2s"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PracticeBadGameFamilyCommandLines, PracticeOptionsErrorTest,
+    ::testing::Values(Args{"--tiles"}, Args{"--tiles", "gems"}, Args{"--tiles", "Flat"},
+                      Args{"--tile-size"}, Args{"--tile-size", "39"}, Args{"--tile-size", "49"},
+                      Args{"--tile-size", "44px"}, Args{"--special"}, Args{"--special", "-1"},
+                      Args{"--special", "3"}, Args{"--lone"}, Args{"--lone", "91"},
+                      Args{"--lone", "-5"}, Args{"--lone", "10%"}, Args{"--hint-tiles"},
+                      Args{"--hint-tiles", "0"}, Args{"--hint-tiles", "3"}, Args{"--hover"},
+                      Args{"--hover", "shine"}, Args{"--hover", "frame,glow"},
+                      Args{"--drift", "on"}, Args{"--input"}, Args{"--input", "late"},
+                      Args{"--random-game"}, Args{"--random-game", "-1"},
+                      Args{"--random-game", "x"}, Args{"--random-game", "7", "--tiles", "round"}));
 
 }  // namespace
 }  // namespace practice

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "palette.h"
 #include "session.h"
 
 namespace practice {
@@ -142,11 +143,12 @@ class PracticeAnimatedSessionTest : public PracticeSessionTest,
     // The first valid swap of seed 12 clears one line and chains nothing: three stages.
     static constexpr std::uint64_t kMoveMs = 3 * kStageMs;
 
-    void StartAnimated() {
+    void StartAnimated(InputMode input = InputMode::kStrict) {
         Options options;
         options.ready = ReadyMode::kNone;
         options.animationMs = kStageMs;
         options.animation = GetParam().style;
+        options.input = input;
         Start(options);
         log_.clear();
     }
@@ -207,8 +209,8 @@ TEST_P(PracticeAnimatedSessionTest, APressDueAfterTheEndIsPlayedOnTheSettledBoar
     EXPECT_EQ(Count(kRest), 1) << "one rest per move";
 }
 
-TEST_P(PracticeAnimatedSessionTest, RestsAtTheFirstFrameThatLooksLikeTheSettledBoard) {
-    StartAnimated();
+TEST_P(PracticeAnimatedSessionTest, WithEarlyInputRestsAtTheFirstFrameThatLooksSettled) {
+    StartAnimated(InputMode::kEarly);
     PlayValidSwap(kStartMs);
     ExpectSingleCascade();
     const std::vector<TileSprite> settled = BoardTiles(session_->GetGame().GetBoard(), kWineFrame);
@@ -229,6 +231,51 @@ TEST_P(PracticeAnimatedSessionTest, RestsAtTheFirstFrameThatLooksLikeTheSettledB
     }
     EXPECT_LE(now, kStartMs + kMoveMs);
     ASSERT_EQ(Count(kRest), 1);
+}
+
+TEST_P(PracticeAnimatedSessionTest, StrictInputIgnoresPressesUntilTheEndByTheClock) {
+    StartAnimated();
+    PlayValidSwap(kStartMs);
+    ExpectSingleCascade();
+    const std::vector<TileSprite> settled = BoardTiles(session_->GetGame().GetBoard(), kWineFrame);
+    const auto sorted = [](std::vector<TileSprite> tiles) {
+        std::sort(tiles.begin(), tiles.end(), [](const TileSprite& a, const TileSprite& b) {
+            return std::tie(a.rect.top, a.rect.left) < std::tie(b.rect.top, b.rect.left);
+        });
+        return tiles;
+    };
+    // Frames one millisecond apart, a press at each, up to a millisecond before the end.
+    const std::uint64_t end = kStartMs + kMoveMs;
+    bool settledShown = false;
+    for (std::uint64_t now = kStartMs + 1; now < end; ++now) {
+        session_->OnTick(now);
+        ASSERT_TRUE(session_->Animating()) << now;
+        settledShown = settledShown || sorted(session_->Tiles(kWineFrame)) == sorted(settled);
+        Click(ClickPoint({0, 0}), now);
+    }
+    if (GetParam().style == AnimationStyle::kSmooth) {
+        EXPECT_TRUE(settledShown) << "the fall lands before its time is up";
+    }
+    EXPECT_EQ(Count(kIgnoredAnimating), static_cast<int>(kMoveMs - 1));
+    EXPECT_EQ(Count(kSelect), 1) << "only the move's own first press";
+    EXPECT_EQ(Count(kRest), 0);
+    session_->OnTick(end);
+    ASSERT_EQ(Count(kRest), 1);
+    EXPECT_EQ(TickOf(Lines(kRest).back()), end);
+    Click(ClickPoint({0, 0}), end);
+    EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
+}
+
+TEST_P(PracticeAnimatedSessionTest, StrictInputTakesAPressThatComesAtTheEndBeforeTheTimer) {
+    StartAnimated();
+    PlayValidSwap(kStartMs);
+    const std::uint64_t end = kStartMs + kMoveMs;
+    Click(ClickPoint({0, 0}), end - 1);
+    EXPECT_EQ(Count(kIgnoredAnimating), 1);
+    Click(ClickPoint({0, 0}), end);
+    ASSERT_EQ(Count(kRest), 1);
+    EXPECT_EQ(TickOf(Lines(kRest).back()), end);
+    EXPECT_EQ(session_->Selection(), (Cell{0, 0}));
 }
 
 TEST_P(PracticeAnimatedSessionTest, ARoundEndingMidAnimationShowsTheReadyButtonWithoutRest) {
@@ -333,6 +380,41 @@ TEST_F(PracticeSessionTest, StartLogsTheIdleKindsAndTheHintWait) {
     Start(options);
     EXPECT_EQ(Count(R"("event":"start")"), 1);
     EXPECT_EQ(Count(R"("idle":["glint","marks"],"hint_seconds":5,)"), 1);
+}
+
+TEST_F(PracticeSessionTest, StartLogsTheLookTheKindsAndTheInput) {
+    Start({});
+    EXPECT_EQ(Count(R"("tiles":"gem","tile_size":44,"special":0,"special_palette":[],"lone":0,)"
+                    R"("hint_tiles":1,"hover":"none","drift":false,"input":"strict",)"
+                    R"("random_game":null,)"),
+              1);
+    log_.clear();
+    Options options;
+    options.tiles = TileStyle::kPicture;
+    options.tileSize = 48;
+    options.special = 2;
+    options.lonePercent = 30;
+    options.hintTiles = 2;
+    options.hover = HoverEffect::kGrow;
+    options.drift = true;
+    options.input = InputMode::kEarly;
+    Start(options);
+    EXPECT_EQ(Count(R"("tiles":"picture","tile_size":48,"special":2,"special_palette":[)" +
+                    std::to_string(kTileColours[kFirstSpecialKind]) + "," +
+                    std::to_string(kTileColours[kFirstSpecialKind + 1]) +
+                    R"(],"lone":30,"hint_tiles":2,"hover":"grow","drift":true,"input":"early",)"),
+              1);
+}
+
+TEST_F(PracticeSessionTest, HoverEffectsAndDriftKeepTheTimerAtFrameRate) {
+    for (const bool drift : {false, true}) {
+        Options options;
+        options.ready = ReadyMode::kNone;
+        options.drift = drift;
+        options.hover = drift ? HoverEffect::kNone : HoverEffect::kFrame;
+        Start(options);
+        EXPECT_EQ(session_->NextWakeMs(), kStartMs + kFrameMs);
+    }
 }
 
 TEST_F(PracticeSessionTest, DecorationKeepsTheTimerAtFrameRateWhileTheBoardShows) {

@@ -1,0 +1,60 @@
+#include "random_game.h"
+
+#include <algorithm>
+
+#include "rng.h"
+
+namespace practice {
+namespace {
+
+// Styles and effects are drawn by their place in their enums.
+constexpr int kTileStyles = static_cast<int>(TileStyle::kPicture) + 1;
+constexpr int kHoverEffects = static_cast<int>(HoverEffect::kGrow) + 1;
+constexpr int kMinStageMs = 60;
+constexpr int kMaxStageMs = 400;
+constexpr int kMaxDrawnHintSeconds = 8;
+// Most games have no lone tiles; some a few, some a board mostly of them.
+constexpr int kLoneRolls = 10;
+constexpr int kNoLoneRolls = 6;
+constexpr int kFewLoneRolls = 2;
+constexpr int kFewLoneMin = 5;
+constexpr int kFewLoneMax = 30;
+constexpr int kManyLoneMin = 40;
+// Half the games have no special kinds.
+constexpr int kSpecialRolls = 4;
+constexpr int kNoSpecialRolls = 2;
+
+bool Coin(Rng& rng) { return rng.Below(2) == 0; }
+
+int Between(Rng& rng, int min, int max) { return min + rng.Below(max - min + 1); }
+
+int DrawLonePercent(Rng& rng) {
+    const int roll = rng.Below(kLoneRolls);
+    if (roll < kNoLoneRolls) return 0;
+    if (roll < kNoLoneRolls + kFewLoneRolls) return Between(rng, kFewLoneMin, kFewLoneMax);
+    return Between(rng, kManyLoneMin, kMaxLonePercent);
+}
+
+}  // namespace
+
+Options RandomGame(std::uint64_t seed) {
+    Rng rng(seed);
+    Options o;
+    o.randomGame = seed;
+    o.tiles = static_cast<TileStyle>(rng.Below(kTileStyles));
+    o.tileSize = Between(rng, kMinTileSize, kMaxTileSize);
+    o.kinds = Between(rng, kMinKinds, kMaxKinds);
+    o.special = std::max(0, rng.Below(kSpecialRolls) - (kNoSpecialRolls - 1));
+    o.lonePercent = DrawLonePercent(rng);
+    o.hintTiles = Between(rng, 1, kMaxHintTiles);
+    o.hover = static_cast<HoverEffect>(rng.Below(kHoverEffects));
+    o.drift = Coin(rng);
+    o.animation = Coin(rng) ? AnimationStyle::kSteps : AnimationStyle::kSmooth;
+    o.animationMs = Between(rng, kMinStageMs, kMaxStageMs);
+    o.idle = {Coin(rng), Coin(rng), Coin(rng), Coin(rng), Coin(rng)};
+    o.hintSeconds = Between(rng, 1, kMaxDrawnHintSeconds);
+    o.seed = rng.Next();
+    return o;
+}
+
+}  // namespace practice

@@ -1,0 +1,15 @@
+#pragma once
+// A practice game drawn at random from one seed: its tiles' look and size, kinds, rare and
+// lone tiles, hint, hover effect, colour drift, animation and idle decoration, and the seed
+// of its boards. The same seed always draws the same game.
+
+#include <cstdint>
+
+#include "options.h"
+
+namespace practice {
+
+// The drawn game as options; what the seed does not draw keeps its default.
+Options RandomGame(std::uint64_t seed);
+
+}  // namespace practice

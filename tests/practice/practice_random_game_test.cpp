@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "random_game.h"
+#include "session.h"
+
+namespace practice {
+namespace {
+
+constexpr std::uint64_t kGames = 200;
+constexpr std::uint64_t kStartMs = 1000;
+
+// The start event of a session with these options: every choice the game made.
+std::string StartLine(const Options& options) {
+    std::string start;
+    Session session(
+        options, options.seed.value_or(0),
+        [&](const std::string& line) {
+            if (start.empty()) start = line;
+        },
+        kStartMs);
+    return start;
+}
+
+Options Parsed(const std::vector<std::string>& args) {
+    const ParsedOptions parsed = ParseOptions(args);
+    EXPECT_EQ(parsed.error, "");
+    return parsed.options;
+}
+
+TEST(PracticeRandomGame, TheSameSeedDrawsTheSameGame) {
+    for (std::uint64_t seed = 0; seed < kGames; seed += 17) {
+        const std::string text = std::to_string(seed);
+        EXPECT_EQ(StartLine(Parsed({"--random-game", text})),
+                  StartLine(Parsed({"--random-game", text})));
+        EXPECT_EQ(StartLine(Parsed({"--random-game", text})), StartLine(RandomGame(seed)));
+    }
+    EXPECT_NE(StartLine(RandomGame(1)), StartLine(RandomGame(2)));
+}
+
+TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
+    std::set<TileStyle> styles;
+    std::set<int> sizes, kinds, specials, hintTiles, stageMs, hintSeconds;
+    std::set<HoverEffect> hovers;
+    std::set<AnimationStyle> animations;
+    std::set<std::vector<std::string>> idles;
+    std::set<std::uint64_t> seeds;
+    int lone = 0;
+    int mostlyLone = 0;
+    int drift = 0;
+    for (std::uint64_t seed = 0; seed < kGames; ++seed) {
+        const Options o = RandomGame(seed);
+        EXPECT_EQ(o.randomGame, seed);
+        ASSERT_TRUE(o.seed.has_value()) << "the boards' seed is drawn too";
+        seeds.insert(*o.seed);
+        styles.insert(o.tiles);
+        sizes.insert(o.tileSize);
+        kinds.insert(o.kinds);
+        specials.insert(o.special);
+        hintTiles.insert(o.hintTiles);
+        hovers.insert(o.hover);
+        animations.insert(o.animation);
+        stageMs.insert(o.animationMs);
+        hintSeconds.insert(o.hintSeconds);
+        idles.insert(IdleKindNames(o.idle));
+        EXPECT_GE(o.tileSize, kMinTileSize);
+        EXPECT_LE(o.tileSize, kMaxTileSize);
+        EXPECT_GE(o.kinds, kMinKinds);
+        EXPECT_LE(o.kinds, kMaxKinds);
+        EXPECT_LE(o.special, kMaxSpecialKinds);
+        EXPECT_GE(o.lonePercent, 0);
+        EXPECT_LE(o.lonePercent, kMaxLonePercent);
+        EXPECT_GE(o.animationMs, 60);
+        EXPECT_LE(o.animationMs, 400);
+        EXPECT_GE(o.hintSeconds, 1);
+        lone += o.lonePercent > 0 ? 1 : 0;
+        mostlyLone += o.lonePercent >= 50 ? 1 : 0;
+        drift += o.drift ? 1 : 0;
+        // What it does not draw keeps its default.
+        EXPECT_EQ(o.ready, ReadyMode::kFirst);
+        EXPECT_EQ(o.input, InputMode::kStrict);
+        EXPECT_EQ(o.logPath, "");
+    }
+    EXPECT_EQ(styles.size(), 3u);
+    EXPECT_EQ(sizes.size(), static_cast<size_t>(kMaxTileSize - kMinTileSize + 1));
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(kMaxKinds - kMinKinds + 1));
+    EXPECT_EQ(specials.size(), 3u);
+    EXPECT_EQ(hintTiles.size(), 2u);
+    EXPECT_EQ(hovers.size(), 4u);
+    EXPECT_EQ(animations.size(), 2u);
+    EXPECT_GT(stageMs.size(), kGames / 2);
+    EXPECT_GT(hintSeconds.size(), 3u);
+    EXPECT_GT(idles.size(), 10u);
+    EXPECT_EQ(seeds.size(), kGames);
+    EXPECT_GT(lone, 0);
+    EXPECT_LT(lone, static_cast<int>(kGames / 2)) << "most games have no lone tiles";
+    EXPECT_GT(mostlyLone, 0) << "some are mostly lone tiles";
+    EXPECT_GT(drift, 0);
+    EXPECT_LT(drift, static_cast<int>(kGames));
+}
+
+TEST(PracticeRandomGame, OptionsGivenOverrideTheDrawnOnesWhereverTheyStand) {
+    constexpr std::uint64_t kSeed = 7;
+    const Options drawn = RandomGame(kSeed);
+    for (const auto& args : {std::vector<std::string>{"--random-game", "7", "--tiles", "flat",
+                                                      "--kinds", "4", "--seed", "99"},
+                             std::vector<std::string>{"--tiles", "flat", "--kinds", "4", "--seed",
+                                                      "99", "--random-game", "7"}}) {
+        const Options o = Parsed(args);
+        EXPECT_EQ(o.tiles, TileStyle::kFlat);
+        EXPECT_EQ(o.kinds, 4);
+        EXPECT_EQ(o.seed, 99u);
+        EXPECT_EQ(o.randomGame, kSeed);
+        EXPECT_EQ(o.tileSize, drawn.tileSize) << "the rest is as drawn";
+        EXPECT_EQ(o.lonePercent, drawn.lonePercent);
+        EXPECT_EQ(o.hover, drawn.hover);
+        EXPECT_EQ(o.animationMs, drawn.animationMs);
+        EXPECT_EQ(o.idle, drawn.idle);
+    }
+    const Options seeded = Parsed({"--random-game", "7"});
+    EXPECT_EQ(seeded.seed, drawn.seed) << "without --seed the boards' seed is drawn";
+    const Options plain = Parsed({"--random-game", "7", "--idle", "none", "--hover", "none"});
+    EXPECT_FALSE(plain.idle.Any());
+    EXPECT_EQ(plain.hover, HoverEffect::kNone);
+}
+
+TEST(PracticeRandomGame, TheStartEventLogsTheDrawnGame) {
+    const Options o = Parsed({"--random-game", "12"});
+    const std::string start = StartLine(o);
+    const auto has = [&](const std::string& field) {
+        return start.find(field) != std::string::npos;
+    };
+    EXPECT_TRUE(has(R"("random_game":12,)"));
+    EXPECT_TRUE(has(R"("seed":)" + std::to_string(*o.seed) + ","));
+    EXPECT_TRUE(has(R"("tiles":")" + std::string(TileStyleName(o.tiles)) + R"(",)"));
+    EXPECT_TRUE(has(R"("tile_size":)" + std::to_string(o.tileSize) + ","));
+    EXPECT_TRUE(has(R"("kinds":)" + std::to_string(o.kinds) + ","));
+    EXPECT_TRUE(has(R"("special":)" + std::to_string(o.special) + ","));
+    EXPECT_TRUE(has(R"("lone":)" + std::to_string(o.lonePercent) + ","));
+    EXPECT_TRUE(has(R"("hint_tiles":)" + std::to_string(o.hintTiles) + ","));
+    EXPECT_TRUE(has(R"("hover":")" + std::string(HoverEffectName(o.hover)) + R"(",)"));
+    EXPECT_TRUE(has(R"("drift":)" + std::string(o.drift ? "true" : "false") + ","));
+    EXPECT_TRUE(has(R"("animation_ms":)" + std::to_string(o.animationMs) + ","));
+    EXPECT_TRUE(has(R"("animation":")" + std::string(AnimationStyleName(o.animation)) + R"(",)"));
+    EXPECT_TRUE(has(R"("hint_seconds":)" + std::to_string(o.hintSeconds) + ","));
+    EXPECT_TRUE(has(R"("input":"strict",)"));
+    EXPECT_NE(StartLine(Parsed({})).find(R"("random_game":null)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace practice
