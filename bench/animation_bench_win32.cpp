@@ -9,7 +9,9 @@
 // the mode, as shares of one core. A smooth game with second-long stages gives the cost
 // of waiting through animations. Two modes repeat others under an overlay that shows
 // nothing, as gaming desktops keep over the whole screen, to give the cost of the checks
-// the helper makes for layered windows over the board. The goals are printed beside the
+// the helper makes for layered windows over the board. Further modes play games drawn
+// unlike the default one: flat tiles, touching tiles, pictures, a hint on two tiles met
+// at Start, hover effects and games drawn at random. The goals are printed beside the
 // table, and each row names the goals it misses.
 // QUELMAR_BENCH_ANIMATION_SECONDS (20) sets how long each game is played;
 // QUELMAR_BENCH_ANIMATION_MODES, a comma list of words, keeps only the modes whose names
@@ -30,6 +32,7 @@
 #include "e2e/harness.h"
 #include "game_log.h"
 #include "session_cpu_win32.h"
+#include "support/practice_log.h"
 
 namespace {
 
@@ -47,6 +50,7 @@ constexpr double NinetiethPercentile = 0.9;
 constexpr DWORD RejectedOptionsExitCode = 2;
 // Longer than any move's animation here: stages of a second, cascades and a reshuffle.
 constexpr auto LastAnimationTimeout = 15s;
+constexpr auto HintTimeout = 10s;
 
 // What the helper should reach.
 constexpr double SmoothMedianGoalMs = 80;
@@ -67,6 +71,8 @@ struct GameMode {
     // Played under a colour-keyed layered window over the whole screen, made once the
     // helper plays and before the span, so the helper checks it before every move.
     bool underOverlay = false;
+    // The helper is started once the game shows its hint, so it meets pulsing tiles first.
+    bool hintFirst = false;
 };
 
 const GameMode Modes[] = {
@@ -92,6 +98,24 @@ const GameMode Modes[] = {
      Animation::Smooth},
     {"idle hint, smooth 120 ms", L"--idle hint --animation smooth --animation-ms 120",
      Animation::Smooth},
+    {"flat, smooth 120 ms", L"--tiles flat --tile-size 40 --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"flat touching, smooth 120 ms",
+     L"--tiles flat --tile-size 48 --animation smooth --animation-ms 120", Animation::Smooth},
+    {"picture, smooth 120 ms", L"--tiles picture --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"two-tile hint before Start, smooth 120 ms",
+     L"--idle hint --hint-tiles 2 --hint-seconds 1 --animation smooth --animation-ms 120",
+     Animation::Smooth, false, false, true},
+    {"hover grow, smooth 120 ms", L"--hover grow --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"hover glow, smooth 120 ms", L"--hover glow --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    // Games drawn at random: the tiles, effects and animation each seed gives are in the
+    // game's start line; steps or smooth, so the reaction goals of smooth play are not set.
+    {"random game 11", L"--random-game 11", Animation::Steps},
+    {"random game 23", L"--random-game 23", Animation::Steps},
+    {"random game 37", L"--random-game 37", Animation::Steps},
     {"waiting: smooth 1000 ms", L"--animation smooth --animation-ms 1000", Animation::Smooth, true},
     {"waiting: smooth 1000 ms, under an overlay", L"--animation smooth --animation-ms 1000",
      Animation::Smooth, true, true},
@@ -198,6 +222,13 @@ std::optional<ModeFigures> MeasureMode(const GameMode& mode, int seconds, bool& 
             failed = true;
             Fail("the practice game did not show its window");
         }
+        return std::nullopt;
+    }
+    if (mode.hintFirst &&
+        !WaitUntil([&] { return !practice_log::Events(ReadLines(log), "hint").empty(); },
+                   HintTimeout)) {
+        failed = true;
+        Fail("the practice game showed no hint");
         return std::nullopt;
     }
     ModeFigures figures;

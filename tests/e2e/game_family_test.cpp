@@ -1,0 +1,119 @@
+// The helper against games drawn and behaving unlike the practice game's default: flat
+// tiles with gaps and touching, pictures with only a small flat patch at the centre, a
+// hint on both tiles of a swap, hover effects, a tile slowly changing colour, and games
+// drawn at random. Every game ignores presses until its animation's own end. The helper
+// must play on: no invalid move, no press while a move animates, and near the pace the
+// game's animation and the click pauses allow.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "e2e/play_fixture.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr auto FamilyPlayTime = 11s;
+// A random game may animate a second or more a move: a span that starts or ends inside a
+// long cascade costs a short span a large share of its moves, so these play longer.
+constexpr auto RandomGamePlayTime = 22s;
+constexpr double MinimumRatioOfIdeal = 0.85;
+constexpr auto HintTimeout = 10s;
+constexpr double MsPerMinute = 60000;
+constexpr double Median = 0.5;
+
+struct FamilyGame {
+    const char* name;
+    const wchar_t* options;
+    // The game shows its hint before Start, so the helper meets pulsing tiles first.
+    bool hintFirst = false;
+    Milliseconds playTime = FamilyPlayTime;
+};
+
+void PrintTo(const FamilyGame& game, std::ostream* out) { *out << game.name; }
+
+class GameFamilyPlayTest : public PlayTest, public ::testing::WithParamInterface<FamilyGame> {};
+
+TEST_P(GameFamilyPlayTest, PlaysValidMovesAtRestNearTheIdealPace) {
+    const FamilyGame& game = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartGame(std::wstring(L"--ready none ") + game.options));
+    // What the game was, as it logged it: a random game's drawn look and behaviour.
+    SCOPED_TRACE(practice_log::FirstEvent(ReadLines(log_), "start"));
+    if (game.hintFirst) {
+        ASSERT_TRUE(WaitUntil([&] { return !Events("hint").empty(); }, HintTimeout))
+            << "the game showed no hint";
+    }
+    ASSERT_NO_FATAL_FAILURE(StartHelper());
+    ASSERT_NO_FATAL_FAILURE(PressStart());
+    MeasuredPlay measured;
+    ASSERT_NO_FATAL_FAILURE(PlayAndMeasure(game.playTime, measured));
+
+    const PlaySummary& play = measured.play;
+    std::printf(
+        "%s: %d moves (%d valid), %.0f valid/min, reaction median %.0f ms, %.2f of "
+        "the ideal\n",
+        game.name, play.moves, play.valid, play.valid * MsPerMinute / measured.spanMs,
+        Percentile(play.reactionsMs, Median), measured.RatioOfIdeal());
+    EXPECT_GT(play.moves, 0) << "the helper played no move";
+    ExpectEveryMoveValid();
+    for (const std::string& ignored : Events("ignored")) {
+        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
+    }
+    EXPECT_GE(measured.RatioOfIdeal(), MinimumRatioOfIdeal)
+        << play.valid << " valid moves in " << measured.spanMs << " ms, "
+        << (play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0)
+        << " ms of animation a move";
+}
+
+std::string NameOf(const ::testing::TestParamInfo<FamilyGame>& info) { return info.param.name; }
+
+// scripts/test also plays FlatSmooth and PictureSmooth at 150 % under Wine 10.
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, GameFamilyPlayTest,
+    ::testing::Values(
+        FamilyGame{"GemSteps", L"--tiles gem --animation steps --animation-ms 150"},
+        FamilyGame{"GemSmooth", L"--tiles gem --animation smooth --animation-ms 120"},
+        FamilyGame{"FlatSteps",
+                   L"--tiles flat --tile-size 40 --animation steps --animation-ms 150"},
+        FamilyGame{"FlatSmooth",
+                   L"--tiles flat --tile-size 40 --animation smooth --animation-ms 120"},
+        FamilyGame{"FlatTouchingSteps",
+                   L"--tiles flat --tile-size 48 --animation steps --animation-ms 150"},
+        FamilyGame{"FlatTouchingSmooth",
+                   L"--tiles flat --tile-size 48 --animation smooth --animation-ms 120"},
+        FamilyGame{"PictureSteps", L"--tiles picture --animation steps --animation-ms 150"},
+        FamilyGame{"PictureSmooth", L"--tiles picture --animation smooth --animation-ms 120"}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(
+    IdleEffects, GameFamilyPlayTest,
+    ::testing::Values(
+        FamilyGame{"TwoTileHintFirst",
+                   L"--idle hint --hint-tiles 2 --hint-seconds 1 --animation smooth "
+                   L"--animation-ms 120",
+                   true},
+        FamilyGame{"HoverFrame", L"--hover frame --animation smooth --animation-ms 120"},
+        FamilyGame{"HoverGlow", L"--hover glow --animation smooth --animation-ms 120"},
+        FamilyGame{"HoverGrow", L"--hover grow --animation smooth --animation-ms 120"},
+        FamilyGame{"FlatHoverGrow",
+                   L"--tiles flat --tile-size 40 --hover grow --animation smooth "
+                   L"--animation-ms 120"},
+        FamilyGame{"Drift", L"--drift --animation smooth --animation-ms 120"},
+        FamilyGame{"SpecialAndLone",
+                   L"--kinds 5 --special 2 --lone 60 --animation smooth --animation-ms 120"}),
+    NameOf);
+
+// Games drawn at random: each seed's game is logged in its start line, shown on failure.
+INSTANTIATE_TEST_SUITE_P(
+    RandomGames, GameFamilyPlayTest,
+    ::testing::Values(FamilyGame{"Random11", L"--random-game 11", false, RandomGamePlayTime},
+                      FamilyGame{"Random23", L"--random-game 23", false, RandomGamePlayTime},
+                      FamilyGame{"Random37", L"--random-game 37", false, RandomGamePlayTime},
+                      FamilyGame{"Random52", L"--random-game 52", false, RandomGamePlayTime}),
+    NameOf);
+
+}  // namespace
