@@ -111,6 +111,8 @@ const GameMode Modes[] = {
      Animation::Smooth},
     {"hover glow, smooth 120 ms", L"--hover glow --animation smooth --animation-ms 120",
      Animation::Smooth},
+    {"most tiles lone, smooth 120 ms",
+     L"--kinds 5 --special 2 --lone 60 --animation smooth --animation-ms 120", Animation::Smooth},
     // Games drawn at random: the tiles, effects and animation each seed gives are in the
     // game's start line; steps or smooth, so the reaction goals of smooth play are not set.
     {"random game 11", L"--random-game 11", Animation::Steps},

@@ -15,7 +15,7 @@ constexpr std::int64_t LearnHoldMs = 90;
 // within it. Shown this long after the move, the move was refused (the game was busy, or
 // the move was not one), and the same picture may be played again, so play never stops.
 constexpr std::int64_t RefusedMoveMs = 500;
-// While one cell still changes, a colour is learnt as a kind of tile only from this many
+// While a few cells still change, a colour is learnt as a kind of tile only from this many
 // cells that held still: in a slow swap the board's background shows at one sample point
 // for most of a second between the two tiles. A board that held still as a whole teaches
 // every colour it shows, a tile of a colour of its own included.
