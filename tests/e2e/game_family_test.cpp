@@ -60,13 +60,8 @@ TEST_P(GameFamilyPlayTest, PlaysValidMovesAtRestNearTheIdealPace) {
         Percentile(play.reactionsMs, Median), measured.RatioOfIdeal());
     EXPECT_GT(play.moves, 0) << "the helper played no move";
     ExpectEveryMoveValid();
-    for (const std::string& ignored : Events("ignored")) {
-        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
-    }
-    EXPECT_GE(measured.RatioOfIdeal(), MinimumRatioOfIdeal)
-        << play.valid << " valid moves in " << measured.spanMs << " ms, "
-        << (play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0)
-        << " ms of animation a move";
+    ExpectNoPressWhileAnimating();
+    ExpectNearTheIdealPace(measured, MinimumRatioOfIdeal);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<FamilyGame>& info) { return info.param.name; }

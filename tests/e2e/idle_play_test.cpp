@@ -81,13 +81,8 @@ TEST_P(IdlePlayTest, PlaysValidMovesAtRestNearTheIdealPace) {
         Percentile(play.reactionsMs, NinetiethPercentile), measured.RatioOfIdeal());
     EXPECT_GT(play.moves, 0) << "the helper played no move";
     ExpectEveryMoveValid();
-    for (const std::string& ignored : Events("ignored")) {
-        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
-    }
-    EXPECT_GE(measured.RatioOfIdeal(), MinimumRatioOfIdeal)
-        << play.valid << " valid moves in " << measured.spanMs << " ms, "
-        << (play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0)
-        << " ms of animation a move";
+    ExpectNoPressWhileAnimating();
+    ExpectNearTheIdealPace(measured, MinimumRatioOfIdeal);
 }
 
 INSTANTIATE_TEST_SUITE_P(IdleKinds, IdlePlayTest,

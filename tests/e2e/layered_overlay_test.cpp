@@ -106,9 +106,7 @@ TEST_P(InvisibleOverlayTest, PlayGoesOnAtItsPace) {
     EXPECT_GT(before.valid, 0) << "the helper played nothing without the overlay";
     EXPECT_GT(during.valid, 0) << "the helper played nothing under the overlay";
     ExpectEveryMoveValid();
-    for (const std::string& ignored : Events("ignored")) {
-        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
-    }
+    ExpectNoPressWhileAnimating();
     // The pace is set beside the one measured moments before in the same run rather than
     // beside a fixed goal: the machine is shared, and a span measured next to the other
     // shares most of its load. Each span is taken as a share of its own ideal, which counts

@@ -37,9 +37,7 @@ TEST_P(AnimatedPlayTest, NoPressWhileAnimatingAndNoInvalidMove) {
     WaitForQuietLog();
     EXPECT_GT(Events("move").size(), 10u) << "the helper hardly played";
     ExpectEveryMoveValid();
-    for (const std::string& ignored : Events("ignored")) {
-        EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
-    }
+    ExpectNoPressWhileAnimating();
 }
 
 INSTANTIATE_TEST_SUITE_P(Animations, AnimatedPlayTest,

@@ -106,6 +106,22 @@ class PlayTest : public ::testing::Test {
         }
     }
 
+    // The game threw away no press for its animation: the helper pressed only at rest.
+    void ExpectNoPressWhileAnimating() const {
+        for (const std::string& ignored : Events("ignored")) {
+            EXPECT_FALSE(IsIgnoredWhileAnimating(ignored)) << ignored;
+        }
+    }
+
+    // The measured span played at least this share of the ideal pace.
+    static void ExpectNearTheIdealPace(const MeasuredPlay& measured, double minimumRatio) {
+        const PlaySummary& play = measured.play;
+        EXPECT_GE(measured.RatioOfIdeal(), minimumRatio)
+            << play.valid << " valid moves in " << measured.spanMs << " ms, "
+            << (play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0)
+            << " ms of animation a move";
+    }
+
     // The helper's presses on the game, by the game's log: a button press only ever
     // comes from the helper here.
     std::vector<std::string> Presses() const {
