@@ -10,7 +10,7 @@
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
 #include "board/rest.h"
-#include "desktop/desktop_fake.h"
+#include "fake/desktop_fake.h"
 #include "support/game_geometry.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/bot_state.h"
-#include "desktop/desktop_fake.h"
+#include "fake/desktop_fake.h"
 #include "search/board_oracle.h"
 #include "search/find_move.h"
 #include "search/placed_board.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/desktop_fake.h"
+#include "fake/desktop_fake.h"
 #include "support/game_geometry.h"
 
 namespace tile_pictures {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/bot_state.h"
-#include "desktop/desktop_fake.h"
+#include "fake/desktop_fake.h"
 #include "search/board_oracle.h"
 
 namespace placed_board {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bot_state.h"
-#include "desktop/desktop_fake.h"
+#include "fake/desktop_fake.h"
 
 // Puts every field of the state record back to its value at process start.
 void ClearBotState();

@@ -1,4 +1,4 @@
-#include "desktop/desktop_fake.h"
+#include "fake/desktop_fake.h"
 
 #include <algorithm>
 #include <cctype>
