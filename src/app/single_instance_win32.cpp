@@ -18,11 +18,17 @@ constexpr DWORD PanelPollMs = 20;
 }  // namespace
 
 bool ClaimSingleInstance() {
-    // Kept open until the process ends, which gives the claim back. A mutex the system
-    // cannot make claims nothing and blocks nothing: the helper runs.
+    // Kept open until the process ends, which gives the claim back.
     HANDLE mutex = CreateMutexW(nullptr, FALSE, InstanceMutexName);
-    if (mutex == nullptr) return true;
-    return GetLastError() != ERROR_ALREADY_EXISTS;
+    const DWORD error = GetLastError();
+    if (mutex == nullptr) {
+        // A copy running elevated made the mutex with a security only elevated processes
+        // pass: one not elevated is denied it, yet it exists, so another copy runs. A
+        // mutex the system cannot make for any other reason claims nothing and blocks
+        // nothing: the helper runs.
+        return error != ERROR_ACCESS_DENIED;
+    }
+    return error != ERROR_ALREADY_EXISTS;
 }
 
 void ShowOtherInstance() {

@@ -16,9 +16,13 @@ using namespace e2e;
 
 constexpr wchar_t PanelClass[] = L"QuelmarControlWindow";
 constexpr wchar_t PanelTitle[] = L"Quelmar";
+// The name of the mutex a running helper holds.
+constexpr wchar_t InstanceMutexName[] = L"Local\\QuelmarAutoplaySingleInstance";
 // A second copy only looks for the first and hands over; it ends well within this.
 constexpr auto SecondExitTimeout = 5s;
 constexpr auto FrontTimeout = 5s;
+// A copy that finds no panel to show waits 3 s for one before it ends.
+constexpr auto NoPanelExitTimeout = 10s;
 
 std::wstring HelperCommand() { return L"\"" + BuiltProgram(L"quelmar-autoplay.exe") + L"\""; }
 
@@ -123,6 +127,47 @@ TEST(SingleInstanceAfterExitTest, NextCopyRunsOnceTheFirstHasEnded) {
     Sleep(1000);
     EXPECT_TRUE(next.Running());
     EXPECT_EQ(AllPanels().size(), 1u);
+}
+
+// A helper running elevated makes the mutex with a security that lets only elevated
+// processes open it: a copy that is not elevated is denied it, and must take that as a
+// copy running, not as a mutex that could not be made.
+TEST(SingleInstanceDeniedTest, CopyDeniedTheMutexEndsWithoutAPanel) {
+    // An empty list of access rules: no one, this user included, may open the mutex.
+    ACL noAccess;
+    ASSERT_TRUE(InitializeAcl(&noAccess, sizeof noAccess, ACL_REVISION));
+    SECURITY_DESCRIPTOR security;
+    ASSERT_TRUE(InitializeSecurityDescriptor(&security, SECURITY_DESCRIPTOR_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&security, TRUE, &noAccess, FALSE));
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, &security, FALSE};
+    const std::unique_ptr<void, decltype(&CloseHandle)> held(
+        CreateMutexW(&attributes, FALSE, InstanceMutexName), CloseHandle);
+    const DWORD madeError = GetLastError();
+    ASSERT_NE(held.get(), nullptr) << "could not make the mutex, error " << madeError;
+    ASSERT_NE(madeError, DWORD{ERROR_ALREADY_EXISTS}) << "a helper still holds the mutex";
+    // The helper's own call, tried here first: it must be denied, as it is against an
+    // elevated copy.
+    const std::unique_ptr<void, decltype(&CloseHandle)> again(
+        CreateMutexW(nullptr, FALSE, InstanceMutexName), CloseHandle);
+    const DWORD againError = GetLastError();
+    ASSERT_EQ(again.get(), nullptr) << "the mutex could be opened despite its empty DACL";
+    ASSERT_EQ(againError, DWORD{ERROR_ACCESS_DENIED});
+
+    ChildProcess copy(HelperCommand());
+    ASSERT_TRUE(copy.Started());
+    // Watched until the copy ends: a panel it shows at any moment fails the test.
+    bool panelShown = false;
+    WaitUntil(
+        [&] {
+            panelShown =
+                panelShown || FindProcessWindow(copy.Id(), PanelClass, PanelTitle) != nullptr;
+            return !copy.Running();
+        },
+        NoPanelExitTimeout);
+    EXPECT_FALSE(panelShown) << "the copy denied the mutex showed a panel of its own";
+    EXPECT_EQ(copy.WaitForExit(0ms), std::optional<DWORD>(0))
+        << "the copy denied the mutex did not end with exit code 0";
+    EXPECT_TRUE(AllPanels().empty());
 }
 
 }  // namespace
