@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "app/bot_state.h"
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
 #include "board/rest.h"
 #include "fake/desktop_fake.h"
+#include "state/bot_state.h"
 #include "support/game_geometry.h"
 
 namespace {
@@ -50,10 +50,9 @@ void SetUpRunning(Board board, fake::ThreadMode mode) {
         for (int cell : MoveCells) fake::SetPixel(CellX(cell), CellY(cell), MoveColour);
     }
     BeginRestTracking();
-    Bot.lastLookMs = NoLookYet;
-    Bot.gameInView = true;
+    BeginRun(false);
     Bot.running.store(1);
-    Bot.chainActive.store(true);
+    Chain.chainActive.store(true);
 }
 
 // One cycle plays a move exactly when the board holds one; a benchmark on the wrong
@@ -111,7 +110,7 @@ void RealThreadCycles(benchmark::State& state, Board board) {
         state.ResumeTiming();
         RunCycle();
         fake::WaitForThreads();
-        if (Bot.chainActive.load()) {
+        if (Chain.chainActive.load()) {
             state.SkipWithError("the chain did not end");
             break;
         }

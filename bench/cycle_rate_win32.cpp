@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/bot_state.h"
 #include "app/cycle_driver.h"
 #include "e2e/harness.h"
+#include "state/bot_state.h"
 
 namespace {
 
@@ -48,24 +48,25 @@ int Seconds() {
 }
 
 // The driver's chain, stopped and waited for on the way out.
-class Chain {
+class RunningChain {
   public:
-    explicit Chain(HWND game) {
+    explicit RunningChain(HWND game) {
         InitState();
         Bot.gameWindow = reinterpret_cast<WindowHandle>(game);
         Bot.WindowRect = PlayRect;
         Bot.screenDc = GetScreenDc();
+        BeginRun(false);
         Bot.running.store(1);
-        Bot.chainActive.store(true);
+        Chain.chainActive.store(true);
         started_ = StartDetachedThread(RunCycle);
     }
-    ~Chain() {
+    ~RunningChain() {
         Bot.running.store(0);
-        if (started_) WaitUntil([] { return !Bot.chainActive.load(); }, 5s);
+        if (started_) WaitUntil([] { return !Chain.chainActive.load(); }, 5s);
         ReleaseScreenDc(Bot.screenDc);
     }
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
+    RunningChain(const RunningChain&) = delete;
+    RunningChain& operator=(const RunningChain&) = delete;
     bool Started() const { return started_; }
 
   private:
@@ -82,7 +83,7 @@ int wmain() {
     if (game == nullptr) return Fail("the test window did not show");
     Sleep(SettleMs);  // lets the window paint before the first capture
 
-    const Chain chain(game);
+    const RunningChain chain(game);
     if (!chain.Started()) return Fail("no thread could be started");
     Sleep(SettleMs);
     const long before = threadStarts.load();

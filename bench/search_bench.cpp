@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "app/bot_state.h"
 #include "fake/desktop_fake.h"
 #include "search/board_oracle.h"
 #include "search/find_move.h"
+#include "state/bot_state.h"
 #include "support/game_geometry.h"
 
 namespace {

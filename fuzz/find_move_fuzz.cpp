@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/bot_state.h"
 #include "fake/desktop_fake.h"
 #include "search/board_oracle.h"
 #include "search/find_move.h"
 #include "search/placed_board.h"
+#include "state/bot_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <commctrl.h>
 
 #include <new>
+#include <string>
 
-#include "app/bot_state.h"
 #include "app/control_window_win32.h"
 #include "app/run_control.h"
 #include "app/start_program.h"

@@ -1,8 +1,8 @@
 #include "app/cycle_driver.h"
 
+#include <cstdint>
 #include <optional>
 
-#include "app/bot_state.h"
 #include "app/status_line.h"
 #include "board/board_view.h"
 #include "board/capture.h"
@@ -11,6 +11,9 @@
 #include "desktop/desktop.h"
 #include "search/find_move.h"
 #include "search/pair_scan.h"
+#include "state/bot_state.h"
+
+ChainFlags Chain;
 
 namespace {
 
@@ -25,7 +28,7 @@ void ClickReadyButtonIfShown() {
     const ColourValue probe = ReadScreenPixel(Bot.screenDc, Bot.WindowRect.left + ReadyProbeOffsetX,
                                               Bot.WindowRect.top + ReadyProbeOffsetY);
     if (probe != ReadyColour) return;
-    ClickAt(ReadyClickX, ReadyClickY);
+    ClickAt(Bot.gameWindow, ReadyClickX, ReadyClickY);
     ProcessPendingEvents();
 }
 
@@ -41,13 +44,21 @@ constexpr std::int64_t ScreenFrameMs = 16;
 // which wait for the cycle in progress, still answer at once.
 constexpr std::int64_t CycleWatchMs = 250;
 
+// What the cycles of one run keep from one look to the next; used by one cycle at a time.
+struct CycleRecord {
+    std::int64_t lastLookMs = NotSinceStart;  // when the last look at the screen began
+    std::int64_t restSeenMs = 0;              // when the board was last at rest, or Start
+    std::int64_t screenUnreadableSinceMs = NotSinceStart;  // since when every read failed
+};
+CycleRecord Cycles;
+
 // Sleeps until a display frame has passed since the previous look began.
 void WaitForNextScreenFrame() {
     const std::int64_t now = SteadyMilliseconds();
-    if (Bot.lastLookMs != NoLookYet && now - Bot.lastLookMs < ScreenFrameMs) {
-        SleepMilliseconds(static_cast<int>(Bot.lastLookMs + ScreenFrameMs - now));
+    if (Cycles.lastLookMs != NotSinceStart && now - Cycles.lastLookMs < ScreenFrameMs) {
+        SleepMilliseconds(static_cast<int>(Cycles.lastLookMs + ScreenFrameMs - now));
     }
-    Bot.lastLookMs = SteadyMilliseconds();
+    Cycles.lastLookMs = SteadyMilliseconds();
 }
 
 // A board that has not come to rest for this long is said to be waited for; shorter
@@ -59,48 +70,24 @@ constexpr std::int64_t ScreenUnreadableAfterMs = 1000;
 
 void EndChain(HelperStatus reason) {
     Bot.running.store(0);
-    Bot.status.store(reason);
-    Bot.chainActive.store(false);
+    Status.status.store(reason);
+    Chain.chainActive.store(false);
     PostChainEnded();
-}
-
-// Whatever the screen showed while the game was out of view may linger until the game
-// repaints; asking it to repaint now, and judging only pictures seen from here on, keeps
-// a covering window's picture from being played.
-void ComeBackIntoView() {
-    RepaintWindow(Bot.gameWindow);
-    RestartRest();
-    Bot.gameInView = true;
-    Bot.boardOverlaid = false;
 }
 
 enum class Look { Played, AtRest, NotAtRest, OutOfView, GameGone, ClicksRefused, Unreadable };
 
-// What a look ends with when the game is not in view; none when it is.
-std::optional<Look> NotInView(GameView view) {
-    switch (view) {
-        case GameView::Gone:
-            return Look::GameGone;
-        case GameView::OutOfView:
-            Bot.gameInView = false;
-            return Look::OutOfView;
-        case GameView::Overlaid:
-            // The game is left as it is: asked to repaint at every look while such a
-            // window shows, it would redraw as often as the helper looks.
-            Bot.boardOverlaid = true;
-            return Look::OutOfView;
-        case GameView::InView:
-            break;
-    }
-    return std::nullopt;
+// What a look ends with when the game is not in view.
+Look AwayFromView(GameView view) {
+    return view == GameView::Gone ? Look::GameGone : Look::OutOfView;
 }
 
 // A capture that could not be read; the screen counts as unreadable once that has lasted.
 Look NothingRead() {
     const std::int64_t now = SteadyMilliseconds();
-    if (Bot.screenUnreadableSinceMs == NotSinceStart) Bot.screenUnreadableSinceMs = now;
-    return now - Bot.screenUnreadableSinceMs >= ScreenUnreadableAfterMs ? Look::Unreadable
-                                                                        : Look::NotAtRest;
+    if (Cycles.screenUnreadableSinceMs == NotSinceStart) Cycles.screenUnreadableSinceMs = now;
+    return now - Cycles.screenUnreadableSinceMs >= ScreenUnreadableAfterMs ? Look::Unreadable
+                                                                           : Look::NotAtRest;
 }
 
 // Reads the board and plays a move only on a board at rest that is still in view after
@@ -110,35 +97,28 @@ Look PlayBoardAtRest() {
     const bool read = CaptureBoard();
     ProcessPendingEvents();
     if (!read) return NothingRead();
-    Bot.screenUnreadableSinceMs = NotSinceStart;
+    Cycles.screenUnreadableSinceMs = NotSinceStart;
     if (!BoardAtRest()) return Look::NotAtRest;
-    Bot.restSeenMs = SteadyMilliseconds();
+    Cycles.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
-    // Once a layered window that showed over the board shows nothing, its picture may
-    // linger until the game repaints (Wine, without a compositor): the first picture
-    // then is not taken for the game's.
-    const bool firstAfterOverlay = view == GameView::InView && Bot.boardOverlaid;
-    NoteGameInView(view == GameView::InView && !firstAfterOverlay, SteadyMilliseconds());
-    if (const std::optional<Look> away = NotInView(view)) return *away;
-    if (firstAfterOverlay) {
-        ComeBackIntoView();
-        return Look::NotAtRest;
-    }
+    if (view != GameView::InView) return AwayFromView(view);
     const bool played = FindMove();
     ProcessPendingEvents();
-    if (Bot.clicksRefused) return Look::ClicksRefused;
+    if (ClicksRefused()) return Look::ClicksRefused;
     if (!played) return Look::AtRest;
-    NoteMovePlayed(LastPlayedCandidate(), SteadyMilliseconds());
-    Bot.movesPlayed.fetch_add(1);
+    // A move's last click goes to its candidate cell, where the game now takes its pointer
+    // to be.
+    NoteMovePlayed(Bot.candidateCell, SteadyMilliseconds());
+    Status.movesPlayed.fetch_add(1);
     return Look::Played;
 }
 
 // One look at the game: the ready button if it shows, then the board if it is in view.
 Look LookAndPlay() {
-    if (const std::optional<Look> away = NotInView(LookAtGame())) return *away;
-    if (!Bot.gameInView) ComeBackIntoView();
-    if (Bot.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
-    if (Bot.clicksRefused) return Look::ClicksRefused;
+    const GameView view = LookAtGame();
+    if (view != GameView::InView) return AwayFromView(view);
+    if (Chain.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
+    if (ClicksRefused()) return Look::ClicksRefused;
     return PlayBoardAtRest();
 }
 
@@ -150,9 +130,9 @@ void ReportLook(Look look) {
         case Look::NotAtRest:
             // A window found showing over the board is taken to show there until the
             // board is seen at rest without it.
-            if (Bot.boardOverlaid) {
+            if (View.boardOverlaid) {
                 ReportStatus(HelperStatus::GameOutOfView);
-            } else if (SteadyMilliseconds() - Bot.restSeenMs >= WaitingShownAfterMs) {
+            } else if (SteadyMilliseconds() - Cycles.restSeenMs >= WaitingShownAfterMs) {
                 ReportStatus(HelperStatus::WaitingForRest);
             } else {
                 ReportStatus(HelperStatus::Playing);
@@ -180,15 +160,24 @@ std::optional<HelperStatus> ChainEndFor(Look look) {
 
 }  // namespace
 
+void BeginRun(bool gameNotPlaced) {
+    BeginRestTracking();
+    ResetView();
+    ResetClicks();
+    ResetStatus(gameNotPlaced);
+    Cycles = {};
+    Cycles.restSeenMs = SteadyMilliseconds();
+}
+
 void RunCycle() {
     // Announced before running is looked at: a close that clears running either is
     // seen here or sees this cycle and waits for it (see OnWindowClosing).
-    Bot.cycleActive.store(true);
+    Chain.cycleActive.store(true);
     const std::int64_t watchUntil = SteadyMilliseconds() + CycleWatchMs;
     for (;;) {
         WaitForNextScreenFrame();
         if (Bot.running.load() == 0) {
-            Bot.cycleActive.store(false);
+            Chain.cycleActive.store(false);
             EndChain(HelperStatus::Idle);
             return;
         }
@@ -196,14 +185,14 @@ void RunCycle() {
         // Nothing is left to play, or nothing can be: the panel goes back to idle with
         // the reason.
         if (const std::optional<HelperStatus> reason = ChainEndFor(look)) {
-            Bot.cycleActive.store(false);
+            Chain.cycleActive.store(false);
             EndChain(*reason);
             return;
         }
         ReportLook(look);
         if (look == Look::Played || SteadyMilliseconds() >= watchUntil) break;
     }
-    Bot.cycleActive.store(false);
+    Chain.cycleActive.store(false);
 
     // Without a next thread the chain is over; the panel must not stay in Running.
     if (!StartDetachedThread(RunCycle)) EndChain(HelperStatus::Idle);

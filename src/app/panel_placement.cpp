@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/bot_state.h"
+#include "state/bot_state.h"
 
 namespace {
 

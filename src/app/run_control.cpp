@@ -3,12 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "app/bot_state.h"
 #include "app/cycle_driver.h"
 #include "app/panel_placement.h"
 #include "app/status_line.h"
-#include "board/rest.h"
 #include "desktop/desktop.h"
+#include "state/bot_state.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ bool ReplaceScreenDc() {
 // Waits until no cycle uses the state record; false when the limit passed first.
 bool WaitForWorkerCycle() {
     const auto deadline = std::chrono::steady_clock::now() + CloseWaitLimit;
-    while (Bot.cycleActive.load()) {
+    while (Chain.cycleActive.load()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(CloseWaitStep);
     }
@@ -56,7 +55,7 @@ void OnStart() {
     ProcessPendingEvents();
     // One chain at a time: a Start while a chain runs does nothing. Checked after the
     // events above, which may have run a Start of their own.
-    if (Bot.chainActive.load()) return;
+    if (Chain.chainActive.load()) return;
     // Without a picture of the screen no board could ever be seen at rest.
     if (!ReplaceScreenDc()) {
         ShowStatusNow(HelperStatus::ScreenUnreadable);
@@ -75,25 +74,18 @@ void OnStart() {
     if (IsWindowVisible(Bot.gameWindow)) RaiseWindow(Bot.gameWindow);
     MoveWindowTo(Bot.gameWindow, GameWindowLeft, GameWindowTop, GameWindowWidth, GameWindowHeight);
     // Measured after the move, so that every sample point describes where the board
-    // stands while it is played.
+    // stands while it is played: a game may keep its place, or the system adjust it.
     Bot.WindowRect = ReadWindowRect(Bot.gameWindow);
+    const bool gameNotPlaced =
+        Bot.WindowRect.left != GameWindowLeft || Bot.WindowRect.top != GameWindowTop;
     MeasureWindowScale(Bot.gameWindow);
     KeepPanelBesideGame();
     // The move has repainted the game: the board is in view and must come to rest.
-    BeginRestTracking();
-    Bot.lastLookMs = NoLookYet;
-    Bot.gameInView = true;
-    Bot.boardOverlaid = false;
-    Bot.restSeenMs = SteadyMilliseconds();
-    Bot.screenUnreadableSinceMs = NotSinceStart;
-    Bot.clicksRefused = false;
-    Bot.gamePictureReads = false;
-    Bot.gamePictureTrials = 0;
-    Bot.movesPlayed.store(0);
+    BeginRun(gameNotPlaced);
     ShowStatusNow(HelperStatus::Playing);
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();
-    Bot.chainActive.store(true);
+    Chain.chainActive.store(true);
     firstCycleRunning = true;
     RunCycle();
     firstCycleRunning = false;
@@ -107,7 +99,7 @@ void OnStop() {
 }
 
 void OnChainEnded() {
-    if (Bot.chainActive.load() || Bot.running.load() != 0) return;
+    if (Chain.chainActive.load() || Bot.running.load() != 0) return;
     SetStartButtonEnabled(true);
     SetStopButtonEnabled(false);
     ShowStatus();
@@ -118,14 +110,14 @@ void OnStatusChanged() { ShowStatus(); }
 void OnPanelTick() {
     // The message that ends a chain may have been lost (a full queue): Start comes back
     // all the same once the chain is over.
-    if (!Bot.chainActive.load() && Bot.running.load() == 0) {
+    if (!Chain.chainActive.load() && Bot.running.load() == 0) {
         OnChainEnded();
         return;
     }
     ShowStatus();
 }
 
-void OnAutoReadyChanged(bool ticked) { Bot.autoReady.store(ticked, std::memory_order_relaxed); }
+void OnAutoReadyChanged(bool ticked) { Chain.autoReady.store(ticked, std::memory_order_relaxed); }
 
 void OnWindowClosing() {
     Bot.running.store(0);

@@ -1,7 +1,7 @@
 #include "app/start_program.h"
 
-#include "app/bot_state.h"
 #include "desktop/desktop.h"
+#include "state/bot_state.h"
 
 namespace {
 // The exit code of a start-up that could not show the control window.

@@ -1,7 +1,8 @@
 #include "app/status_line.h"
 
-#include "app/bot_state.h"
 #include "desktop/desktop.h"
+
+StatusRecord Status;
 
 namespace {
 
@@ -10,16 +11,18 @@ constexpr std::int64_t StatusPostIntervalMs = 250;
 
 // Kept short: the line is as wide as the panel, about nine Chinese characters.
 constexpr const char* PlayingPrefix = "运行中：";
+constexpr const char* PlayingWhereItStandsPrefix = "原位运行：";
 constexpr const char* MovesSuffix = " 步";
 
 }  // namespace
 
-std::string StatusText(HelperStatus status, std::int32_t movesPlayed) {
+std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameNotPlaced) {
     switch (status) {
         case HelperStatus::Idle:
             return "空闲";
         case HelperStatus::Playing:
-            return PlayingPrefix + std::to_string(movesPlayed) + MovesSuffix;
+            return (gameNotPlaced ? PlayingWhereItStandsPrefix : PlayingPrefix) +
+                   std::to_string(movesPlayed) + MovesSuffix;
         case HelperStatus::WaitingForRest:
             return "等待棋盘静止";
         case HelperStatus::GameOutOfView:
@@ -36,27 +39,38 @@ std::string StatusText(HelperStatus status, std::int32_t movesPlayed) {
     return {};
 }
 
+namespace {
+std::string RecordedText() {
+    return StatusText(Status.status.load(), Status.movesPlayed.load(), Status.gameNotPlaced.load());
+}
+}  // namespace
+
+void ResetStatus(bool gameNotPlaced) {
+    Status.movesPlayed.store(0);
+    Status.gameNotPlaced.store(gameNotPlaced);
+    Status.postedText.clear();
+    Status.postedMs = NotSinceStart;
+}
+
 void ReportStatus(HelperStatus status) {
-    Bot.status.store(status);
-    const std::string text = StatusText(status, Bot.movesPlayed.load());
+    Status.status.store(status);
+    const std::string text = RecordedText();
     const std::int64_t now = SteadyMilliseconds();
-    if (text == Bot.postedStatusText) return;
-    if (Bot.statusPostedMs != NotSinceStart && now - Bot.statusPostedMs < StatusPostIntervalMs) {
-        return;
-    }
-    Bot.postedStatusText = text;
-    Bot.statusPostedMs = now;
+    if (text == Status.postedText) return;
+    if (Status.postedMs != NotSinceStart && now - Status.postedMs < StatusPostIntervalMs) return;
+    Status.postedText = text;
+    Status.postedMs = now;
     PostStatusChanged();
 }
 
 void ShowStatusNow(HelperStatus status) {
-    Bot.status.store(status);
+    Status.status.store(status);
     ShowStatus();
 }
 
 void ShowStatus() {
-    const std::string text = StatusText(Bot.status.load(), Bot.movesPlayed.load());
-    if (text == Bot.shownStatusText) return;
-    Bot.shownStatusText = text;
+    const std::string text = RecordedText();
+    if (text == Status.shownText) return;
+    Status.shownText = text;
     SetStatusText(text.c_str());
 }

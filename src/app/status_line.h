@@ -2,12 +2,15 @@
 // The line under the panel's buttons that says what the helper is doing. Cycles report
 // from their own threads; the panel shows the report on its thread.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
+#include "desktop/desktop.h"
+
 enum class HelperStatus : std::int32_t {
     Idle,
-    Playing,           // with the moves played since Start
+    Playing,           // with the moves played since Start, and where the game stands
     WaitingForRest,    // the board has not held still for a while
     GameOutOfView,     // covered, minimised or moved
     NoGameWindow,      // Start found no game
@@ -16,8 +19,29 @@ enum class HelperStatus : std::int32_t {
     ScreenUnreadable,  // the system gives no picture of the screen
 };
 
+// What the line says and what it said last.
+struct StatusRecord {
+    // Written by the cycles and by Start, read on the panel's thread.
+    std::atomic<HelperStatus> status{HelperStatus::Idle};
+    std::atomic<std::int32_t> movesPlayed{0};  // since Start
+    // Whether the last Start could not place the game at the top-left corner of the
+    // screen: it is played where it stands.
+    std::atomic<bool> gameNotPlaced{false};
+    // The text last posted to the panel, and when; by the cycle's thread.
+    std::string postedText;
+    std::int64_t postedMs = NotSinceStart;
+    // The text the line shows; by the panel's thread.
+    std::string shownText;
+};
+
+extern StatusRecord Status;
+
+// A new run: no move played and nothing posted yet; whether the game stands where it
+// was placed.
+void ResetStatus(bool gameNotPlaced);
+
 // The line's text for a status, in UTF-8.
-std::string StatusText(HelperStatus status, std::int32_t movesPlayed);
+std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameNotPlaced);
 
 // Records the status, from any thread. A change is posted to the panel, but no more often
 // than a few times a second: a later report passes on what was held back.

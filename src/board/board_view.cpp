@@ -2,16 +2,18 @@
 
 #include <span>
 
-#include "app/bot_state.h"
 #include "board/capture.h"
 #include "board/rest.h"
 #include "desktop/desktop.h"
+#include "state/bot_state.h"
+
+ViewRecord View;
 
 namespace {
 
-// How often a Start tries to see the game's own picture agree with the screen before it
-// gives up on it (a game drawn by Direct3D may read as black).
-constexpr std::int32_t GamePictureTrials = 3;
+// How often the game's own picture is compared with the screen until it agrees: a game
+// drawn by Direct3D may read as black, and each try reads 64 pixels of the game.
+constexpr std::int64_t GamePictureRetryMs = 1000;
 
 // Where the window stands and what stands in front of its board, by window attributes.
 GameView LookAtWindows(AreaCover& cover) {
@@ -36,8 +38,8 @@ bool ScreenShowsGamePicture(PictureUnits units) {
         return false;
     }
     for (std::size_t cell = 0; cell < CellCount; ++cell) {
-        if (IsMissedCellColour(Bot.PlayableList[cell])) continue;
-        if (own[cell] != Bot.ColourList[cell]) return false;
+        if (IsMissedCellColour(Rest.seen.playable[cell])) continue;
+        if (own[cell] != Rest.seen.colours[cell]) return false;
     }
     return true;
 }
@@ -45,12 +47,17 @@ bool ScreenShowsGamePicture(PictureUnits units) {
 // Learns, while nothing stands in front of the board, whether the game's own picture can
 // be read, and in which units: its device context then gives what the screen shows.
 void LearnWhetherGamePictureReads() {
-    if (Bot.gamePictureReads || Bot.gamePictureTrials >= GamePictureTrials) return;
-    ++Bot.gamePictureTrials;
+    if (View.gamePictureReads) return;
+    const std::int64_t now = SteadyMilliseconds();
+    if (View.gamePictureTriedMs != NotSinceStart &&
+        now - View.gamePictureTriedMs < GamePictureRetryMs) {
+        return;
+    }
+    View.gamePictureTriedMs = now;
     for (const PictureUnits units : {PictureUnits::Own, PictureUnits::Real}) {
         if (!ScreenShowsGamePicture(units)) continue;
-        Bot.gamePictureReads = true;
-        Bot.gamePictureUnits = units;
+        View.gamePictureReads = true;
+        View.gamePictureUnits = units;
         return;
     }
 }
@@ -65,17 +72,40 @@ bool LayeredWindowsShowOverBoard() {
     const BoardReadPoints points = ReadPointsOfCells(std::span(Bot.XList).last(CellCount),
                                                      std::span(Bot.YList).last(CellCount));
     if (!LayeredWindowsLeaveUnchanged(Bot.screenDc, points.xs, points.ys)) return true;
-    return Bot.gamePictureReads && !ScreenShowsGamePicture(Bot.gamePictureUnits);
+    return View.gamePictureReads && !ScreenShowsGamePicture(View.gamePictureUnits);
 }
 
-}  // namespace
-
-GameView LookAtGame() {
-    AreaCover cover = AreaCover::None;
-    return LookAtWindows(cover);
+// Whatever the screen showed while the game was out of view may linger until the game
+// repaints; asking it to repaint now, and judging only pictures seen from here on, keeps
+// a covering window's picture from being played.
+void ComeBackIntoView() {
+    RepaintWindow(Bot.gameWindow);
+    RestartRest();
+    View.gameInView = true;
+    View.boardOverlaid = false;
 }
 
-GameView ConfirmGameInView() {
+// Notes what a look found.
+GameView Noted(GameView view) {
+    switch (view) {
+        case GameView::OutOfView:
+            View.gameInView = false;
+            break;
+        case GameView::Overlaid:
+            // The game is left as it is: asked to repaint at every look while such a
+            // window shows, it would redraw as often as the helper looks.
+            View.boardOverlaid = true;
+            break;
+        case GameView::InView:
+        case GameView::Gone:
+            break;
+    }
+    return view;
+}
+
+// In view by its windows, with layered windows in front of the board judged by what the
+// screen shows.
+GameView LookAtBoard() {
     AreaCover cover = AreaCover::None;
     const GameView view = LookAtWindows(cover);
     if (view != GameView::InView) return view;
@@ -86,4 +116,29 @@ GameView ConfirmGameInView() {
         return GameView::InView;
     }
     return LayeredWindowsShowOverBoard() ? GameView::Overlaid : GameView::InView;
+}
+
+}  // namespace
+
+void ResetView() { View = {}; }
+
+GameView LookAtGame() {
+    AreaCover cover = AreaCover::None;
+    const GameView view = LookAtWindows(cover);
+    if (view == GameView::InView && !View.gameInView) ComeBackIntoView();
+    return Noted(view);
+}
+
+GameView ConfirmGameInView() {
+    GameView view = LookAtBoard();
+    // Once a layered window that showed over the board shows nothing, its picture may
+    // linger until the game repaints (Wine, without a compositor): the game counts as out
+    // of view until the next look has had it repaint.
+    if (view == GameView::InView && View.boardOverlaid) view = GameView::OutOfView;
+    if (view == GameView::InView) {
+        ConfirmKinds();
+    } else {
+        ForgetUnconfirmedKinds(SteadyMilliseconds());
+    }
+    return Noted(view);
 }

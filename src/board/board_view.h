@@ -1,5 +1,11 @@
 #pragma once
-// Whether the screen shows the game's board where Start measured it.
+// Whether the screen shows the game's board where Start measured it, and what follows
+// from it: a game back in view is asked to repaint and its board must come to rest again;
+// kinds of tile learnt from a picture that was not the game's are forgotten.
+
+#include <cstdint>
+
+#include "desktop/desktop.h"
 
 enum class GameView {
     InView,     // the window stands where it was measured and the screen shows all its board
@@ -10,12 +16,35 @@ enum class GameView {
     Overlaid,
 };
 
-// Looks at Bot.gameWindow against Bot.WindowRect and the windows in front of its board.
-// Layered windows in front are taken to show nothing here; the check before a move
-// looks at what they show.
+// What the view of the game keeps from one look to the next within a run. Used by one
+// cycle at a time.
+struct ViewRecord {
+    // Whether the last look found the board in view; a Start has just placed it there.
+    bool gameInView = true;
+    // Whether a layered window has shown over the board since the game last repainted:
+    // play waits until the game has repainted without it.
+    bool boardOverlaid = false;
+    // Whether the game's own picture reads as the screen shows it, in which units, and
+    // when that was last tried.
+    bool gamePictureReads = false;
+    PictureUnits gamePictureUnits = PictureUnits::Own;
+    std::int64_t gamePictureTriedMs = NotSinceStart;
+};
+
+extern ViewRecord View;
+
+// A new run: the game has just been placed and repainted.
+void ResetView();
+
+// Looks at Bot.gameWindow against Bot.WindowRect and the windows in front of its board,
+// before a capture. Layered windows in front are taken to show nothing here; the check
+// before a move looks at what they show. A game back in view is asked to repaint, and
+// the rest check starts over: the screen may still show what covered it.
 GameView LookAtGame();
 
-// The same, and where layered windows stand in front of the board, whether they show
-// anything over it. Made just before a move is played, on the board just captured at
-// rest.
+// The same, made just before a move is played, on the board just captured at rest, and
+// where layered windows stand in front of the board, whether they show anything over it.
+// InView only when the picture captured was the game's own: the first picture after a
+// layered window showed over the board may be that window's, lingering until the game
+// has repainted.
 GameView ConfirmGameInView();

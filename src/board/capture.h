@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "app/bot_state.h"
 #include "board/tile_reach.h"
+#include "state/bot_state.h"
 
 inline constexpr std::int32_t CellPitch = 48;
 inline constexpr std::int32_t BoardAreaSpan = (BoardSide - 1) * CellPitch + 2 * MaxReach;

@@ -1,7 +1,7 @@
 #pragma once
 // Groups the 64 captured colours into one GroupText per colour.
 
-#include "app/bot_state.h"
+#include "state/bot_state.h"
 
 // Appends one group text per distinct colour to Bot.GroupList, in the order of each
 // colour's first cell.

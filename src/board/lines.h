@@ -1,7 +1,7 @@
 #pragma once
 // Lines of equal colours on a captured board.
 
-#include "app/bot_state.h"
+#include "state/bot_state.h"
 
 // How many equal tiles in a row or column the game clears.
 inline constexpr std::int32_t LineLength = 3;

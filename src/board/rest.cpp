@@ -5,6 +5,8 @@
 
 #include "board/lines.h"
 
+RestRecord Rest;
+
 namespace {
 
 // Until the kinds of tile are known, a picture must hold this long. Under Wine a frame
@@ -12,9 +14,9 @@ namespace {
 // a 16-ms timer on a busy machine; half as long again as the slowest is never a frame.
 constexpr std::int64_t LearnHoldMs = 90;
 // The picture a move was played on is not played again for this long: the game answers
-// within it. Shown this long after the move, the move was refused (the game was busy, or
-// the move was not one), and the same picture may be played again, so play never stops.
-constexpr std::int64_t RefusedMoveMs = 500;
+// within it. Shown this long after the move, the move went unanswered (the game was busy,
+// or the move was not one), and the same picture may be played again, so play never stops.
+constexpr std::int64_t UnansweredMoveMs = 500;
 // While a few cells still change, a colour is learnt as a kind of tile only from this many
 // cells that held still: in a slow swap the board's background shows at one sample point
 // for most of a second between the two tiles. A board that held still as a whole teaches
@@ -43,7 +45,7 @@ constexpr int MaxCellsLeftOut = 4;
 constexpr int ShapeSlack = 1;
 // While every cell in play still shows what the last move was played on and a cell of
 // that picture is changing, the game may be answering with a slow swap: it is waited for
-// this long before the move counts as refused.
+// this long before the move counts as unanswered.
 constexpr std::int64_t MoveAnswerMs = 2000;
 // A pixel read gives 0x00BBGGRR or 0xFFFFFFFF, never a value with only the top byte
 // set, so these colours group a missed cell with nothing.
@@ -52,18 +54,18 @@ constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
 // The colours of a picture that was not the game's are not learnt again for this long:
 // without a compositor that picture stays on the screen, still, until the game has
 // repainted, which a busy game was seen to take longer than a kind takes to learn.
-constexpr std::int64_t RefusedKindMs = 1000;
+constexpr std::int64_t ForgottenKindMs = 1000;
 
-bool RefusedLately(ColourValue colour, std::int64_t nowMs) {
-    return nowMs - Bot.kindsRefusedMs < RefusedKindMs &&
-           std::find(Bot.RefusedKindColours.begin(), Bot.RefusedKindColours.end(), colour) !=
-               Bot.RefusedKindColours.end();
+bool ForgottenLately(ColourValue colour, std::int64_t nowMs) {
+    return nowMs - Rest.kindsForgottenMs < ForgottenKindMs &&
+           std::find(Rest.forgottenKinds.begin(), Rest.forgottenKinds.end(), colour) !=
+               Rest.forgottenKinds.end();
 }
 
 TileKind* FindKind(ColourValue colour) {
-    const auto it = std::find_if(Bot.KindList.begin(), Bot.KindList.end(),
+    const auto it = std::find_if(Rest.kinds.begin(), Rest.kinds.end(),
                                  [colour](const TileKind& kind) { return kind.colour == colour; });
-    return it == Bot.KindList.end() ? nullptr : &*it;
+    return it == Rest.kinds.end() ? nullptr : &*it;
 }
 
 // How far the colour reaches on most of the cells that show it in this picture, each
@@ -73,8 +75,8 @@ TileReach ReachOfMostCells(ColourValue colour) {
     TileReach common{};
     for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
         std::array<int, MaxReach + 1> counts{};
-        for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-            if (Bot.ColourList[cell] == colour) ++counts[Bot.ReachList[cell][direction]];
+        for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+            if (Rest.seen.colours[cell] == colour) ++counts[Rest.seen.reaches[cell][direction]];
         }
         const auto most = std::max_element(counts.begin(), counts.end());
         common[direction] = static_cast<std::uint8_t>(most - counts.begin());
@@ -105,23 +107,23 @@ bool OffItsCell(const TileReach& reach, const TileReach& rest) {
 bool IsLeftOut(std::size_t cell, std::int64_t nowMs);
 
 bool AnyTileOffItsCell(std::int64_t nowMs) {
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (IsLeftOut(cell, nowMs)) continue;
-        const ColourValue colour = Bot.ColourList[cell];
+        const ColourValue colour = Rest.seen.colours[cell];
         const TileKind* kind = FindKind(colour);
         const TileReach rest = kind != nullptr ? kind->reach : ReachOfMostCells(colour);
-        if (OffItsCell(Bot.ReachList[cell], rest)) return true;
+        if (OffItsCell(Rest.seen.reaches[cell], rest)) return true;
     }
     return false;
 }
 
 bool HeldFor(std::size_t cell, std::int64_t holdMs, std::int64_t nowMs) {
-    return nowMs - Bot.HeldSinceList[cell] >= holdMs;
+    return nowMs - Rest.seen.heldSince[cell] >= holdMs;
 }
 
 int CellsNotHeldFor(std::int64_t holdMs, std::int64_t nowMs) {
     int count = 0;
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (!HeldFor(cell, holdMs, nowMs)) ++count;
     }
     return count;
@@ -137,7 +139,7 @@ void Lengthen(TileReach& reach, const TileReach& other) {
 // Whether a cell shows a tile of a known kind's shape: every reach within a pixel of that
 // kind's at rest, one perhaps cut short by decoration.
 bool KeepsAKindsShape(const TileReach& reach) {
-    return std::any_of(Bot.KindList.begin(), Bot.KindList.end(), [&reach](const TileKind& kind) {
+    return std::any_of(Rest.kinds.begin(), Rest.kinds.end(), [&reach](const TileKind& kind) {
         int cut = 0;
         for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
             const int difference = reach[direction] - kind.reach[direction];
@@ -150,22 +152,22 @@ bool KeepsAKindsShape(const TileReach& reach) {
 
 // Notes, for each cell, whether it shows a tile recoloured in place, and since when.
 void NoteRecolouredCells(std::int64_t nowMs) {
-    if (Bot.RecolouredSinceList.size() != Bot.ColourList.size()) {
-        Bot.RecolouredSinceList.assign(Bot.ColourList.size(), NotSinceStart);
-        Bot.RecolouredSeenList.assign(Bot.ColourList.size(), NotSinceStart);
+    if (Rest.seen.recolouredSince.size() != Rest.seen.colours.size()) {
+        Rest.seen.recolouredSince.assign(Rest.seen.colours.size(), NotSinceStart);
+        Rest.seen.recolouredSeen.assign(Rest.seen.colours.size(), NotSinceStart);
     }
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        std::int64_t& since = Bot.RecolouredSinceList[cell];
-        std::int64_t& seen = Bot.RecolouredSeenList[cell];
-        if (FindKind(Bot.ColourList[cell]) != nullptr) {
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        std::int64_t& since = Rest.seen.recolouredSince[cell];
+        std::int64_t& seen = Rest.seen.recolouredSeen[cell];
+        if (FindKind(Rest.seen.colours[cell]) != nullptr) {
             // A cell left out stays out while its pulse passes its kind's own colour.
             const bool pulsing = seen != NotSinceStart && nowMs - seen < RecolourGapMs;
             if (!IsLeftOut(cell, nowMs) || !pulsing) since = NotSinceStart;
-        } else if (Bot.KindList.empty()) {
+        } else if (Rest.kinds.empty()) {
             // The shape cannot be checked yet: a hint already pulsing at Start is left out
             // as soon as the rest of the board has taught its kinds.
             if (since == NotSinceStart) since = nowMs;
-        } else if (KeepsAKindsShape(Bot.ReachList[cell])) {
+        } else if (KeepsAKindsShape(Rest.seen.reaches[cell])) {
             if (since == NotSinceStart) since = nowMs;
             seen = nowMs;
         } else {
@@ -176,20 +178,20 @@ void NoteRecolouredCells(std::int64_t nowMs) {
 }
 
 bool IsLeftOut(std::size_t cell, std::int64_t nowMs) {
-    if (Bot.RecolouredSinceList.size() <= cell) return false;
-    const std::int64_t since = Bot.RecolouredSinceList[cell];
+    if (Rest.seen.recolouredSince.size() <= cell) return false;
+    const std::int64_t since = Rest.seen.recolouredSince[cell];
     if (since == NotSinceStart) return false;
-    const bool underPointer = static_cast<std::int32_t>(cell) + 1 == Bot.pointerCell;
+    const bool underPointer = static_cast<std::int32_t>(cell) + 1 == Rest.pointerCell;
     return nowMs - since >= (underPointer ? PointerCellLeftOutMs : RecolouredLeftOutMs);
 }
 
 // Every cell shows a known kind or is left out of play, and only a few are.
 bool KindsKnownOrLeftOut(std::int64_t nowMs) {
     int leftOut = 0;
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (IsLeftOut(cell, nowMs)) {
             ++leftOut;
-        } else if (FindKind(Bot.ColourList[cell]) == nullptr) {
+        } else if (FindKind(Rest.seen.colours[cell]) == nullptr) {
             return false;
         }
     }
@@ -199,19 +201,20 @@ bool KindsKnownOrLeftOut(std::int64_t nowMs) {
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
 // keeps the longest reach seen, as decoration may have shortened it before.
 void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (!HeldFor(cell, LearnHoldMs, nowMs)) continue;
-        const ColourValue colour = Bot.ColourList[cell];
-        if (RefusedLately(colour, nowMs)) continue;
+        const ColourValue colour = Rest.seen.colours[cell];
+        if (ForgottenLately(colour, nowMs)) continue;
         int heldCells = 0;
-        for (std::size_t other = 0; other < Bot.ColourList.size(); ++other) {
-            if (Bot.ColourList[other] == colour && HeldFor(other, LearnHoldMs, nowMs)) ++heldCells;
+        for (std::size_t other = 0; other < Rest.seen.colours.size(); ++other) {
+            if (Rest.seen.colours[other] == colour && HeldFor(other, LearnHoldMs, nowMs))
+                ++heldCells;
         }
         if (heldCells < minCellsOfAKind) continue;
         const TileReach reach = ReachOfMostCells(colour);
         TileKind* kind = FindKind(colour);
         if (kind == nullptr) {
-            Bot.KindList.push_back({colour, reach});
+            Rest.kinds.push_back({colour, reach});
         } else {
             Lengthen(kind->reach, reach);
         }
@@ -231,22 +234,22 @@ bool ReachesFurther(const TileReach& reach, const TileReach& than) {
 // moves, while decoration passing over a tile only cuts its reach short for a while.
 void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
     const bool seenBefore =
-        Bot.HeldSinceList.size() == colours.size() && Bot.ColourList.size() == colours.size();
+        Rest.seen.heldSince.size() == colours.size() && Rest.seen.colours.size() == colours.size();
     if (!seenBefore) {
-        Bot.HeldSinceList.assign(colours.size(), nowMs);
-        Bot.HeldReachList = reaches;
+        Rest.seen.heldSince.assign(colours.size(), nowMs);
+        Rest.seen.heldReaches = reaches;
         return;
     }
     for (std::size_t cell = 0; cell < colours.size(); ++cell) {
-        TileReach& held = Bot.HeldReachList[cell];
-        if (colours[cell] != Bot.ColourList[cell]) {
+        TileReach& held = Rest.seen.heldReaches[cell];
+        if (colours[cell] != Rest.seen.colours[cell]) {
             held = reaches[cell];
         } else if (ReachesFurther(reaches[cell], held)) {
             Lengthen(held, reaches[cell]);
         } else {
             continue;
         }
-        Bot.HeldSinceList[cell] = nowMs;
+        Rest.seen.heldSince[cell] = nowMs;
     }
 }
 
@@ -255,10 +258,10 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
 // hover frame leaves the colours as they are; under Wine 10 a stretched game's selection
 // mark reaches the screen about 150 ms before the move it belongs to.
 bool ShowsThePlayedPicture(std::int64_t nowMs) {
-    if (Bot.PlayedList.size() != Bot.ColourList.size()) return false;
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (IsMissedCellColour(Bot.PlayedList[cell]) || IsLeftOut(cell, nowMs)) continue;
-        if (Bot.ColourList[cell] != Bot.PlayedList[cell]) return false;
+    if (Rest.played.size() != Rest.seen.colours.size()) return false;
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        if (IsMissedCellColour(Rest.played[cell]) || IsLeftOut(cell, nowMs)) continue;
+        if (Rest.seen.colours[cell] != Rest.played[cell]) return false;
     }
     return true;
 }
@@ -266,18 +269,18 @@ bool ShowsThePlayedPicture(std::int64_t nowMs) {
 // Whether a cell that was in play when the last move was played is now left out: the
 // tiles of a slow swap may look recoloured in place for a while.
 bool PlayedCellLeftOut(std::int64_t nowMs) {
-    for (std::size_t cell = 0; cell < Bot.ColourList.size(); ++cell) {
-        if (IsLeftOut(cell, nowMs) && !IsMissedCellColour(Bot.PlayedList[cell])) return true;
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        if (IsLeftOut(cell, nowMs) && !IsMissedCellColour(Rest.played[cell])) return true;
     }
     return false;
 }
 
 void MakePlayableList(std::int64_t nowMs) {
-    Bot.PlayableList = Bot.ColourList;
-    if (!Bot.boardAtRest) return;
-    for (std::size_t cell = 0; cell < Bot.PlayableList.size(); ++cell) {
-        if (IsLeftOut(cell, nowMs) || FindKind(Bot.PlayableList[cell]) == nullptr) {
-            Bot.PlayableList[cell] = MissedCellColourBase | static_cast<ColourValue>(cell);
+    Rest.seen.playable = Rest.seen.colours;
+    if (!Rest.seen.atRest) return;
+    for (std::size_t cell = 0; cell < Rest.seen.playable.size(); ++cell) {
+        if (IsLeftOut(cell, nowMs) || FindKind(Rest.seen.playable[cell]) == nullptr) {
+            Rest.seen.playable[cell] = MissedCellColourBase | static_cast<ColourValue>(cell);
         }
     }
 }
@@ -290,36 +293,20 @@ bool JudgePicture(std::int64_t nowMs) {
     if (!KindsKnownOrLeftOut(nowMs)) return false;
     if (AnyTileOffItsCell(nowMs)) return false;
     if (!ShowsThePlayedPicture(nowMs)) return true;
-    const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : RefusedMoveMs;
-    return nowMs - Bot.movePlayedMs >= wait;
+    const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : UnansweredMoveMs;
+    return nowMs - Rest.movePlayedMs >= wait;
 }
 
 }  // namespace
 
-void BeginRestTracking() {
-    Bot.KindList.clear();
-    Bot.ConfirmedKindList.clear();
-    Bot.RefusedKindColours.clear();
-    Bot.PlayedList.clear();
-    Bot.pointerCell = 0;
-    RestartRest();
-}
+void BeginRestTracking() { Rest = {}; }
 
-void RestartRest() {
-    Bot.ColourList.clear();
-    Bot.ReachList.clear();
-    Bot.HeldSinceList.clear();
-    Bot.HeldReachList.clear();
-    Bot.RecolouredSinceList.clear();
-    Bot.RecolouredSeenList.clear();
-    Bot.PlayableList.clear();
-    Bot.boardAtRest = false;
-}
+void RestartRest() { Rest.seen = {}; }
 
 void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
     NoteHeldCells(colours, reaches, nowMs);
-    Bot.ColourList = colours;
-    Bot.ReachList = reaches;
+    Rest.seen.colours = colours;
+    Rest.seen.reaches = reaches;
     const bool line = HasLine(colours);
     // A picture that held still teaches its kinds before it is judged: their reach may
     // have been learnt short while decoration lay over every tile of a kind. A few cells
@@ -333,32 +320,30 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
         }
     }
     NoteRecolouredCells(nowMs);
-    Bot.boardAtRest = !line && JudgePicture(nowMs);
+    Rest.seen.atRest = !line && JudgePicture(nowMs);
     MakePlayableList(nowMs);
 }
 
-bool BoardAtRest() { return Bot.boardAtRest; }
+bool BoardAtRest() { return Rest.seen.atRest; }
 
-void NoteGameInView(bool inView, std::int64_t nowMs) {
-    if (inView) {
-        Bot.ConfirmedKindList = Bot.KindList;
-        return;
-    }
-    Bot.RefusedKindColours.clear();
-    for (const TileKind& kind : Bot.KindList) {
+void ConfirmKinds() { Rest.confirmedKinds = Rest.kinds; }
+
+void ForgetUnconfirmedKinds(std::int64_t nowMs) {
+    Rest.forgottenKinds.clear();
+    for (const TileKind& kind : Rest.kinds) {
         const bool confirmed =
-            std::any_of(Bot.ConfirmedKindList.begin(), Bot.ConfirmedKindList.end(),
+            std::any_of(Rest.confirmedKinds.begin(), Rest.confirmedKinds.end(),
                         [&kind](const TileKind& known) { return known.colour == kind.colour; });
-        if (!confirmed) Bot.RefusedKindColours.push_back(kind.colour);
+        if (!confirmed) Rest.forgottenKinds.push_back(kind.colour);
     }
-    Bot.kindsRefusedMs = nowMs;
-    Bot.KindList = Bot.ConfirmedKindList;
+    Rest.kindsForgottenMs = nowMs;
+    Rest.kinds = Rest.confirmedKinds;
 }
 
 void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
-    Bot.movePlayedMs = nowMs;
-    Bot.pointerCell = lastClickedCell;
-    Bot.PlayedList = Bot.PlayableList;
+    Rest.movePlayedMs = nowMs;
+    Rest.pointerCell = lastClickedCell;
+    Rest.played = Rest.seen.playable;
 }
 
 bool IsMissedCellColour(ColourValue colour) {

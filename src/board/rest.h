@@ -21,25 +21,66 @@
 //   move unanswered for a while, whatever showed in between.
 
 #include <cstdint>
+#include <vector>
 
-#include "app/bot_state.h"
+#include "board/tile_reach.h"
+#include "state/bot_state.h"
 
-// A new run: nothing seen yet, no kind of tile known. Called at Start.
+// A kind of tile the game has shown at rest: its colour and how far that colour reaches.
+struct TileKind {
+    ColourValue colour = 0;
+    TileReach reach{};
+};
+using KindList = std::vector<TileKind>;
+// Per cell, a time of the steady clock in ms, or NotSinceStart.
+using CellTimeList = std::vector<std::int64_t>;
+
+// What the rest check keeps from one capture to the next within a run. Used by one cycle
+// at a time.
+struct RestRecord {
+    // The pictures seen since the board was last in view, forgotten when it leaves it.
+    struct Seen {
+        ColourList colours;      // the cells' colours in the last capture; empty: none yet
+        ReachList reaches;       // how far each of those colours reaches
+        CellTimeList heldSince;  // since when each cell has held still
+        ReachList heldReaches;   // the longest reach of each cell since then
+        // Since when each cell has shown a tile of a known shape in a colour of no known
+        // kind, as a tile recoloured in place does, and when it last did.
+        CellTimeList recolouredSince;
+        CellTimeList recolouredSeen;
+        ColourList playable;  // the last capture's colours as played: a cell left out unique
+        bool atRest = false;  // the verdict on the last capture
+    } seen;
+    KindList kinds;           // the kinds of tile seen at rest since Start
+    KindList confirmedKinds;  // those kinds as they were when the game was last in view
+    // Kinds learnt from the last picture that was not the game's, and when it was judged.
+    ColourList forgottenKinds;
+    std::int64_t kindsForgottenMs = 0;
+    std::int32_t pointerCell = 0;   // the cell of the last click, under the game's pointer; 0: none
+    std::int64_t movePlayedMs = 0;  // when the last move was played
+    ColourList played;              // the playable colours it was played on; empty: none
+};
+
+extern RestRecord Rest;
+
+// A new run: nothing seen yet, no kind of tile known.
 void BeginRestTracking();
 // Forgets the picture seen so far, as after the game was out of view: a board of
 // unknown kinds must hold still again from the next capture.
 void RestartRest();
-// Judges a capture taken at nowMs: the cells' colours and their reaches. Sets
-// Bot.boardAtRest and Bot.PlayableList, the colours as they may be played: on a board at
-// rest a cell left out of play gets a colour no pixel has.
+// Judges a capture taken at nowMs: the cells' colours and their reaches. Sets the
+// verdict and the colours as they may be played: on a board at rest a cell left out of
+// play gets a colour no pixel has.
 void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs);
 // The verdict on the picture noted last.
 bool BoardAtRest();
-// Whether the picture noted last, at rest, was the game's own. Kinds learnt from pictures
-// that were not (a layered window that showed a board of its own over the game's) are
-// forgotten, and not learnt again for a while, so that the picture lingering when such a
-// window goes is not played.
-void NoteGameInView(bool inView, std::int64_t nowMs);
+// The picture noted last, at rest, was the game's own: the kinds known now are the game's.
+void ConfirmKinds();
+// The picture noted last was not the game's own (a layered window showed a board of its
+// own over the game's): kinds learnt since the last confirmed picture are forgotten, and
+// not learnt again for a while, so that the picture lingering when such a window goes is
+// not played.
+void ForgetUnconfirmedKinds(std::int64_t nowMs);
 // A move has just been played on the picture noted last; its last click went to the cell
 // (1..64), where the game now takes its pointer to be.
 void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs);

@@ -1,6 +1,5 @@
 #include "desktop/click.h"
 
-#include "app/bot_state.h"
 #include "desktop/desktop.h"
 
 namespace {
@@ -30,6 +29,10 @@ constexpr std::uint32_t PauseOutputMask = 0x7FFF;
 
 thread_local std::uint32_t pauseState = PauseSeed;
 
+// Set on the cycle's thread when the game refuses a message; reset at Start, while no
+// cycle runs.
+bool clicksRefused = false;
+
 int DrawPause(int lo, int hi) {
     pauseState = pauseState * PauseMultiplier + PauseIncrement;  // wraps mod 2^32
     const auto r = static_cast<int>((pauseState >> PauseOutputShift) & PauseOutputMask);
@@ -45,24 +48,26 @@ std::intptr_t PackPoint(std::int32_t x, std::int32_t y) {
 
 // Posts one message; false, with the refusal noted, when the game rejects it. A message
 // lost because the game has gone is not a refusal: the next look finds the game gone.
-bool PostToGame(std::uint32_t message, std::uintptr_t keyFlags, std::intptr_t point) {
-    if (PostWindowMessage(Bot.gameWindow, message, keyFlags, point) != PostOutcome::Refused) {
-        return true;
-    }
-    Bot.clicksRefused = true;
+bool PostToGame(WindowHandle window, std::uint32_t message, std::uintptr_t keyFlags,
+                std::intptr_t point) {
+    if (PostWindowMessage(window, message, keyFlags, point) != PostOutcome::Refused) return true;
+    clicksRefused = true;
     return false;
 }
 
 }  // namespace
 
-void ClickAt(std::int32_t x, std::int32_t y) {
-    // After a refusal every further message would be refused too.
-    if (Bot.clicksRefused) return;
+void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y) {
+    if (clicksRefused) return;
     const std::intptr_t point = PackPoint(x, y);
-    if (!PostToGame(MouseMoveMessage, MoveKeyFlags, point)) return;
+    if (!PostToGame(window, MouseMoveMessage, MoveKeyFlags, point)) return;
     SleepMilliseconds(DrawPause(MovePauseMin, MovePauseMax));
-    if (!PostToGame(LeftButtonDownMessage, DownKeyFlags, point)) return;
+    if (!PostToGame(window, LeftButtonDownMessage, DownKeyFlags, point)) return;
     SleepMilliseconds(DrawPause(PressPauseMin, PressPauseMax));
-    PostToGame(LeftButtonUpMessage, UpKeyFlags, point);
+    PostToGame(window, LeftButtonUpMessage, UpKeyFlags, point);
     ProcessPendingEvents();
 }
+
+bool ClicksRefused() { return clicksRefused; }
+
+void ResetClicks() { clicksRefused = false; }

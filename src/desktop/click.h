@@ -3,7 +3,14 @@
 
 #include <cstdint>
 
-// Posts move, press and release at (x, y) to Bot.gameWindow with short random pauses.
-// When the game refuses a message, the click ends there and Bot.clicksRefused is set;
-// from then on no click is posted.
-void ClickAt(std::int32_t x, std::int32_t y);
+#include "desktop/desktop.h"
+
+// Posts move, press and release at (x, y) to the window with short random pauses. The
+// point is in the window's own coordinates, from its outer top-left corner, as the game
+// has always been sent them. When the game refuses a message, the click ends there, and
+// from then on until ResetClicks no click is posted: every further one would be refused.
+void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y);
+// Whether the game has refused a click since ResetClicks.
+bool ClicksRefused();
+// A new run: the game has refused nothing yet.
+void ResetClicks();

@@ -4,6 +4,7 @@
 // one fake for native tests provide these functions; the build links one of them.
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 struct OpaqueWindow;
@@ -163,6 +164,8 @@ void SleepMilliseconds(int milliseconds);
 // A steady clock in milliseconds from an arbitrary start, fine enough to time the
 // frames of an animation.
 std::int64_t SteadyMilliseconds();
+// The time of something that has not happened since Start.
+inline constexpr std::int64_t NotSinceStart = std::numeric_limits<std::int64_t>::min();
 
 // The orderly end: runs the registered clean-up once, then ends the process with the
 // exit code. Nothing after the call runs.

@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "app/bot_state.h"
-#include "app/text_values.h"
 #include "desktop/desktop.h"
 #include "search/cell_geometry.h"
 #include "search/pair_scan.h"
 #include "search/passes.h"
+#include "state/bot_state.h"
+#include "state/text_values.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/cell_number.h"
+#include "state/cell_number.h"
 
 // What to add to a cell number to reach the cell next to it; only the guards of a search
 // keep a sideways step inside its row.

@@ -1,10 +1,10 @@
 #include "search/pair_scan.h"
 
-#include "app/bot_state.h"
-#include "app/text_values.h"
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/cell_geometry.h"
+#include "state/bot_state.h"
+#include "state/text_values.h"
 
 namespace {
 
@@ -91,24 +91,23 @@ bool NotFirstRow(std::int32_t n) {
     return ProcessEventsAndAnswerTrue();
 }
 
-namespace {
-// Written and read by the cycle in progress only; cycles never overlap.
-std::int32_t lastPlayedCandidate = 0;
-}  // namespace
-
-std::int32_t LastPlayedCandidate() { return lastPlayedCandidate; }
-
 bool PlayMove(std::int32_t target, std::int32_t candidate) {
     if (!HasSamplePoint(target) || !HasSamplePoint(candidate)) return false;
     // Both points are taken before the first click, whose event processing may run
-    // other handlers.
-    const std::int32_t targetX = Bot.XList[target - 1];
-    const std::int32_t targetY = Bot.YList[target - 1];
-    const std::int32_t candidateX = Bot.XList[candidate - 1];
-    const std::int32_t candidateY = Bot.YList[candidate - 1];
-    ClickAt(targetX, targetY);
-    ClickAt(candidateX, candidateY);
-    lastPlayedCandidate = candidate;
+    // other handlers. The game is sent them from its window's corner: the sample points
+    // are screen points, which are the game's own only while it stands at (0, 0).
+    const WindowHandle game = Bot.gameWindow;
+    const std::int32_t left = Bot.WindowRect.left;
+    const std::int32_t top = Bot.WindowRect.top;
+    const std::int32_t targetX = Bot.XList[target - 1] - left;
+    const std::int32_t targetY = Bot.YList[target - 1] - top;
+    const std::int32_t candidateX = Bot.XList[candidate - 1] - left;
+    const std::int32_t candidateY = Bot.YList[candidate - 1] - top;
+    ClickAt(game, targetX, targetY);
+    ClickAt(game, candidateX, candidateY);
+    // The patterns' candidate already stands here; the catch-all's is kept the same way,
+    // so that after a move the field names the cell its last click went to.
+    Bot.candidateCell = candidate;
     ResetCycle();
     return true;
 }

@@ -16,11 +16,10 @@ bool NotLastColumn(std::int32_t n);
 bool NotFirstColumn(std::int32_t n);
 bool NotFirstRow(std::int32_t n);
 
-// The two clicks of a move, target first, then the run's lists are reset. False, with
-// nothing clicked, when either cell has no sample point.
+// The two clicks of a move, target first, then the run's lists are reset; Bot.candidateCell
+// is the candidate after it. False, with nothing clicked, when either cell has no sample
+// point.
 bool PlayMove(std::int32_t target, std::int32_t candidate);
-// The candidate cell of the move PlayMove played last: its second click went there.
-std::int32_t LastPlayedCandidate();
 
 enum class PairCell { First, Second };
 enum class GuardedCell { PairFirst, PairSecond, Candidate };

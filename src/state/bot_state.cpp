@@ -1,4 +1,4 @@
-#include "app/bot_state.h"
+#include "state/bot_state.h"
 
 BotState Bot;
 
@@ -40,17 +40,4 @@ void ReleaseState() {
     ReleaseList(Bot.currentGroup);
     ReleaseList(Bot.pairFirst);
     ReleaseList(Bot.pairSecond);
-    ReleaseList(Bot.ColourList);
-    ReleaseList(Bot.ReachList);
-    ReleaseList(Bot.HeldSinceList);
-    ReleaseList(Bot.HeldReachList);
-    ReleaseList(Bot.RecolouredSinceList);
-    ReleaseList(Bot.RecolouredSeenList);
-    ReleaseList(Bot.KindList);
-    ReleaseList(Bot.ConfirmedKindList);
-    ReleaseList(Bot.RefusedKindColours);
-    ReleaseList(Bot.PlayableList);
-    ReleaseList(Bot.PlayedList);
-    ReleaseList(Bot.postedStatusText);
-    ReleaseList(Bot.shownStatusText);
 }

@@ -27,7 +27,7 @@ constexpr std::intptr_t ReadyClickPoint = 0x0183017E;  // (382, 387) packed
 
 TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {
     PaintBoardWithOneMove();
-    Bot.autoReady.store(true);
+    Chain.autoReady.store(true);
     fake::SetPixel(ProbeX, ProbeY, Ready);
     EnterRunning();
     Bot.running.store(0);
@@ -35,7 +35,7 @@ TEST_F(CycleDriverTest, NotRunningReadsNothingClicksNothingStartsNothing) {
     EXPECT_EQ(fake::PixelReads(), 0);
     EXPECT_TRUE(fake::PostedMessages().empty());
     EXPECT_EQ(fake::ThreadsStarted(), 0);
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
 }
 
@@ -50,7 +50,7 @@ TEST_F(CycleDriverTest, CycleWatchesTheBoardUntilItRestsPlaysItAndHandsOverToOne
     EXPECT_GE(SteadyMilliseconds(), cycle_test::FirstRestMs) << "a board just seen is not at rest";
     EXPECT_EQ(fake::ThreadsStarted(), 1);
     EXPECT_EQ(fake::QueuedThreads(), 1);
-    EXPECT_FALSE(Bot.cycleActive.load());
+    EXPECT_FALSE(Chain.cycleActive.load());
 
     // The next cycle sees only the picture its move was played on: it watches for a
     // while, plays nothing and hands over again.
@@ -72,7 +72,7 @@ class AutoReadyTest : public CycleDriverTest,
 TEST_P(AutoReadyTest, ClicksTheReadyButtonOnlyWhenTickedAndShown) {
     PaintBoardWithoutMove();
     fake::SetPixel(ProbeX, ProbeY, GetParam().probe);
-    Bot.autoReady.store(GetParam().ticked);
+    Chain.autoReady.store(GetParam().ticked);
     EnterRunning();
     RunCycle();
     const auto posted = fake::PostedMessages();
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Probe, AutoReadyTest,
 TEST_F(CycleDriverTest, ReadyClickComesBeforeTheBoardIsRead) {
     PaintBoardWithOneMove();
     fake::SetPixel(ProbeX, ProbeY, Ready);
-    Bot.autoReady.store(true);
+    Chain.autoReady.store(true);
     EnterRunning();
     RunCycle();
     const auto posted = fake::PostedMessages();
@@ -108,7 +108,7 @@ TEST_F(CycleDriverTest, ReadyClickComesBeforeTheBoardIsRead) {
 
 TEST_F(CycleDriverTest, ProbeOffTheScreenIsNoReadyButton) {
     PaintBoardWithoutMove();
-    Bot.autoReady.store(true);
+    Chain.autoReady.store(true);
     EnterRunning();
     Bot.WindowRect = {2000, 0, 2800, 600};
     fake::SetWindowRect(game_, Bot.WindowRect);
@@ -156,7 +156,7 @@ TEST_F(CycleDriverTest, StartNestedInTheFirstCycleCannotBeginASecondChain) {
     EXPECT_EQ(Bot.running.load(), 0);
     // The first cycle sees the Stop at its next look and ends the only chain.
     EXPECT_EQ(fake::ThreadsStarted(), 0);
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
 }
 
@@ -180,7 +180,7 @@ TEST_F(CycleDriverTest, ChainThatCannotStartAThreadLeavesThePanelIdle) {
     fake::SetThreadMode(fake::ThreadMode::Failing);
     OnStart();
     EXPECT_EQ(Bot.running.load(), 0);
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
     OnChainEnded();
     EXPECT_TRUE(fake::StartButtonEnabled());
@@ -218,7 +218,7 @@ TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
     // A cycle that ran after the release would have filled the sample lists again.
     EXPECT_TRUE(Bot.XList.empty());
     EXPECT_TRUE(Bot.GroupList.empty());
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
 }
 
 TEST_F(CycleDriverTest, LooksOnceADisplayFrameAndHandsOverAfterAQuarterSecond) {

@@ -49,9 +49,8 @@ class CycleDriverTest : public BotTest {
         Bot.WindowRect = PlayRect;
         Bot.screenDc = GetScreenDc();
         Bot.running.store(1);
-        Bot.chainActive.store(true);
-        BeginRestTracking();
-        Bot.gameInView = true;
+        Chain.chainActive.store(true);
+        BeginRun(false);
     }
 
     WindowHandle game_ = nullptr;

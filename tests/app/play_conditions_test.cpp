@@ -215,7 +215,7 @@ TEST_F(PlayConditionsTest, BoardAnOverlayShowedIsNotPlayedWhileItLingers) {
     ASSERT_TRUE(fake::PostedMessages().empty());
     const auto learnt = [](ColourValue colour) {
         return std::ranges::any_of(
-            Bot.KindList, [colour](const TileKind& kind) { return kind.colour == colour; });
+            Rest.kinds, [colour](const TileKind& kind) { return kind.colour == colour; });
     };
     EXPECT_FALSE(learnt(0x0000FF)) << "a colour only the overlay showed counts as the game's";
 
@@ -289,7 +289,7 @@ TEST_F(PlayConditionsTest, GameClosedEndsTheChainAndLeavesThePanelIdle) {
     EXPECT_TRUE(fake::PostedMessages().empty());
     EXPECT_EQ(fake::QueuedThreads(), 0);
     EXPECT_EQ(Bot.running.load(), 0);
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
     OnChainEnded();
     EXPECT_TRUE(fake::StartButtonEnabled());

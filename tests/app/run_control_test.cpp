@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cycle_driver.h"
 #include "support/bot_fixture.h"
 #include "support/game_geometry.h"
 
@@ -100,7 +101,7 @@ TEST_F(RunControlTest, StopDisablesStopAtOnceAndStartOnlyWhenTheChainHasEnded) {
     EXPECT_FALSE(fake::StartButtonEnabled());
 
     ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
     EXPECT_EQ(fake::ChainEndedPosts(), 1);
     OnChainEnded();
     EXPECT_TRUE(fake::StartButtonEnabled());

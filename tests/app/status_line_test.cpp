@@ -38,7 +38,7 @@ class StatusLineTest : public CycleDriverTest {
 
     // The panel after the chain's end has been heard.
     static void ExpectIdleSaying(const char* text) {
-        EXPECT_FALSE(Bot.chainActive.load());
+        EXPECT_FALSE(Chain.chainActive.load());
         EXPECT_EQ(fake::QueuedThreads(), 0) << "the chain goes on";
         OnChainEnded();
         EXPECT_TRUE(fake::StartButtonEnabled());
@@ -61,7 +61,7 @@ TEST_F(StatusLineTest, StartWithoutAScreenDcSaysSoAndNeitherMovesNorPlays) {
     OnStart();
     EXPECT_EQ(fake::StatusText(), "无法读取屏幕");
     EXPECT_EQ(Bot.running.load(), 0);
-    EXPECT_FALSE(Bot.chainActive.load());
+    EXPECT_FALSE(Chain.chainActive.load());
     EXPECT_EQ(fake::WindowState(game_).moved, 0);
     EXPECT_TRUE(fake::PostedMessages().empty());
     EXPECT_TRUE(fake::StartButtonEnabled());
@@ -78,6 +78,40 @@ TEST_F(StatusLineTest, PlayingCountsTheMovesSinceStart) {
     PaintBoardWithoutMove();
     OnStart();
     EXPECT_EQ(Shown(), "运行中：0 步");
+}
+
+// Stopped and started again at once, the new run's first report reaches the panel at once,
+// whatever the last run posted and when.
+TEST_F(StatusLineTest, ANewRunPostsItsFirstReportAtOnce) {
+    PaintBoardWithOneMove();
+    OnStart();
+    OnStop();
+    ASSERT_TRUE(fake::RunQueuedThread());
+    ASSERT_NO_FATAL_FAILURE(ExpectIdleSaying("空闲"));
+    const int postsBefore = fake::StatusChangedPosts();
+    OnStart();
+    EXPECT_GT(fake::StatusChangedPosts(), postsBefore);
+    EXPECT_EQ(Shown(), "运行中：1 步");
+}
+
+// A game that keeps its place when Start moves it is played where it stands: its clicks
+// are posted from its own corner, and the line says it was not placed.
+TEST_F(StatusLineTest, GameThatKeepsItsPlaceIsPlayedWhereItStandsAndSaidSo) {
+    constexpr WindowRect Away{200, 100, 1000, 700};
+    fake::SetWindowRect(game_, Away);
+    fake::KeepPlace(game_);
+    for (int cell = 1; cell <= 64; ++cell) {
+        const bool move = cell == 1 || cell == 2 || cell == 11;  // 3 with 11, as on the fixture
+        const auto colour = static_cast<ColourValue>(move ? 0x0000FF : 0x100 + (cell % 3));
+        fake::SetPixel(geometry::CellX(Away.left, cell), geometry::CellY(Away.top, cell), colour);
+    }
+    OnStart();
+    std::vector<std::intptr_t> pressed;
+    for (const fake::PostedMessage& posted : fake::PostedMessages()) {
+        if (posted.message == 0x0201) pressed.push_back(posted.lParam);
+    }
+    EXPECT_EQ(pressed, (std::vector<std::intptr_t>{cycle_test::Packed(3), cycle_test::Packed(11)}));
+    EXPECT_EQ(Shown(), "原位运行：1 步");
 }
 
 TEST_F(StatusLineTest, BoardThatNeverRestsIsWaitedForOnlyAfterASecond) {
@@ -136,7 +170,7 @@ TEST_F(StatusLineTest, RefusedClickEndsTheChainAtOnceWithTheReason) {
 TEST_F(StatusLineTest, RefusedReadyClickEndsTheChainToo) {
     fake::RefusePosts();
     PaintBoardWithoutMove();
-    Bot.autoReady.store(true);
+    Chain.autoReady.store(true);
     fake::SetPixel(geometry::ReadyProbeX, geometry::ReadyProbeY, geometry::ReadyColour);
     OnStart();
     ASSERT_NO_FATAL_FAILURE(ExpectIdleSaying("点击被拒：需管理员"));
@@ -148,7 +182,7 @@ TEST_F(StatusLineTest, ScreenThatCannotBeReadEndsTheChainAfterASecond) {
     OnStart();
     // A moment without reads, as a prompt on the secure desktop gives, is waited out.
     ASSERT_NO_FATAL_FAILURE(PlayFor(ScreenUnreadableAfterMs / 2));
-    EXPECT_TRUE(Bot.chainActive.load());
+    EXPECT_TRUE(Chain.chainActive.load());
     fake::FailScreenReads(false);
     while (fake::PostedMessages().empty()) ASSERT_TRUE(fake::RunQueuedThread());
 

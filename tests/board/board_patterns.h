@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bot_state.h"
+#include "state/bot_state.h"
 
 namespace board_test {
 

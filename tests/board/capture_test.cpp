@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/rest.h"
 #include "board_patterns.h"
 #include "support/bot_fixture.h"
 #include "support/game_geometry.h"
@@ -205,7 +206,7 @@ TEST_P(CaptureReachTest, FollowsEachTilesColourFromItsSamplePoint) {
     }
     StartCycleAt({0, 0, 800, 600});
     CaptureBoard();
-    EXPECT_EQ(Bot.ReachList[Cell - 1], GetParam().read);
+    EXPECT_EQ(Rest.seen.reaches[Cell - 1], GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -61,8 +61,8 @@ TEST_F(RestTest, SettledBoardMustHoldStillUntilItsKindsAreKnownAndThenRestsAtOnc
     EXPECT_FALSE(Look());
     EXPECT_TRUE(Look());
     const TileReach rest = {RestReachUp, RestReachDown, RestReachLeft, RestReachRight};
-    ASSERT_EQ(Bot.KindList.size(), 5u);
-    for (const TileKind& kind : Bot.KindList) EXPECT_EQ(kind.reach, rest);
+    ASSERT_EQ(Rest.kinds.size(), 5u);
+    for (const TileKind& kind : Rest.kinds) EXPECT_EQ(kind.reach, rest);
 
     // Another settled board of the same kinds, as after a move: at rest in the first look.
     PaintTile(1, KindAt(2));
@@ -94,7 +94,7 @@ TEST_P(OwnColoursTest, BoardHeldStillRestsAndEveryCellIsPlayed) {
     fake::AdvanceClock(LearnHoldMs);
     ASSERT_TRUE(Look());
     for (int cell = 1; cell <= CellCount; ++cell) {
-        EXPECT_FALSE(IsMissedCellColour(Bot.PlayableList[cell - 1])) << cell;
+        EXPECT_FALSE(IsMissedCellColour(Rest.seen.playable[cell - 1])) << cell;
     }
     // The same colours after a swap: at rest in its first look.
     PaintTile(1, colours[1]);
@@ -264,10 +264,10 @@ TEST_F(RestTest, OneTileRecolouredOnItsOwnForASecondIsLeftOutAndTheRestPlayed) {
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look());
-    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[19]));
+    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
     for (int cell = 1; cell <= 64; ++cell) {
         if (cell == 20) continue;
-        EXPECT_EQ(Bot.PlayableList[cell - 1], KindAt(cell)) << cell;
+        EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look());
@@ -289,11 +289,11 @@ TEST_F(RestTest, TwoTilesPulsingFromTheStartAreLeftOutAndTheRestPlayedWithinASec
         atRest = Look();
     }
     ASSERT_TRUE(atRest);
-    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[26]));
-    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[27]));
+    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[26]));
+    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[27]));
     for (int cell = 1; cell <= 64; ++cell) {
         if (cell == 27 || cell == 28) continue;
-        EXPECT_EQ(Bot.PlayableList[cell - 1], KindAt(cell)) << cell;
+        EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
     }
 }
 
@@ -318,8 +318,8 @@ TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Bot.KindList.size(), 5u);
-    EXPECT_TRUE(IsMissedCellColour(Bot.PlayableList[19]));
+    EXPECT_EQ(Rest.kinds.size(), 5u);
+    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
 }
 
 TEST_F(RestTest, DecorationFromTheStartDoesNotStopTheKindsBeingLearnt) {
@@ -346,7 +346,7 @@ TEST_F(RestTest, BackgroundBetweenTwoTilesOfASlowSwapIsNoKind) {
         PaintTile(13, KindAt(13), 0, -20 - step / 4);
         ASSERT_FALSE(Look()) << step;
     }
-    for (const TileKind& kind : Bot.KindList) EXPECT_NE(kind.colour, 0x000000u);
+    for (const TileKind& kind : Rest.kinds) EXPECT_NE(kind.colour, 0x000000u);
 }
 
 TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
@@ -358,7 +358,7 @@ TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
         PaintTile(2, KindAt(10), 0, -above);
         ASSERT_FALSE(Look()) << above << " px above";
     }
-    for (const TileKind& kind : Bot.KindList) EXPECT_NE(kind.colour, 0x000000u);
+    for (const TileKind& kind : Rest.kinds) EXPECT_NE(kind.colour, 0x000000u);
 }
 
 TEST_F(RestTest, TilesFallingAPixelAFrameNeverHoldStill) {
@@ -370,7 +370,7 @@ TEST_F(RestTest, TilesFallingAPixelAFrameNeverHoldStill) {
         PaintTile(21, KindAt(13), 0, -above);
         PaintTile(29, KindAt(21), 0, -above);
         ASSERT_FALSE(Look()) << above << " px above";
-        for (const TileKind& kind : Bot.KindList) ASSERT_NE(kind.colour, 0x000000u) << above;
+        for (const TileKind& kind : Rest.kinds) ASSERT_NE(kind.colour, 0x000000u) << above;
     }
 }
 
@@ -381,7 +381,7 @@ TEST_F(RestTest, NewKindOfTileWaitsUntilItHasHeldStill) {
     EXPECT_FALSE(Look());
     fake::AdvanceClock(LearnHoldMs);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Bot.PlayableList[8], NewColour) << "learnt as a kind of tile";
+    EXPECT_EQ(Rest.seen.playable[8], NewColour) << "learnt as a kind of tile";
 }
 
 TEST_F(RestTest, TileOffItsCellIsMotionEvenInAFrameThatHoldsLong) {

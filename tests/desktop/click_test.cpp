@@ -33,7 +33,7 @@ class ClickPacking : public ClickTest, public ::testing::WithParamInterface<Pack
 
 TEST_P(ClickPacking, PostsMovePressReleaseAtThePackedPoint) {
     const int eventsBefore = fake::PendingEventsCalls();
-    ClickAt(GetParam().x, GetParam().y);
+    ClickAt(Bot.gameWindow, GetParam().x, GetParam().y);
     const auto posted = fake::PostedMessages();
     ASSERT_EQ(posted.size(), 3u);
     const std::uint32_t messages[] = {MouseMove, ButtonDown, ButtonUp};
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ClickPacking,
 
 TEST_F(ClickTest, PausesStayInTheirRanges) {
     constexpr int Clicks = 500;
-    for (int i = 0; i < Clicks; ++i) ClickAt(10, 20);
+    for (int i = 0; i < Clicks; ++i) ClickAt(Bot.gameWindow, 10, 20);
     const std::vector<int> sleeps = fake::Sleeps();
     ASSERT_EQ(sleeps.size(), 2u * Clicks);
     for (std::size_t i = 0; i < sleeps.size(); i += 2) {
@@ -76,7 +76,7 @@ TEST_F(ClickTest, EveryFreshThreadWaitsTheSamePauses) {
         fake::Reset();
         Bot.gameWindow = fake::AddWindow("game", {0, 0, 800, 600});
         std::thread([] {
-            for (int i = 0; i < 3; ++i) ClickAt(100, 100);
+            for (int i = 0; i < 3; ++i) ClickAt(Bot.gameWindow, 100, 100);
         }).join();
         EXPECT_EQ(fake::Sleeps(), firstThreeClicks);
     }
@@ -85,7 +85,7 @@ TEST_F(ClickTest, EveryFreshThreadWaitsTheSamePauses) {
 TEST_F(ClickTest, ClosedWindowStillPausesAndReturns) {
     fake::CloseWindow(Bot.gameWindow);
     const int eventsBefore = fake::PendingEventsCalls();
-    ClickAt(382, 387);
+    ClickAt(Bot.gameWindow, 382, 387);
     EXPECT_TRUE(fake::PostedMessages().empty());
     EXPECT_EQ(fake::Sleeps().size(), 2u);
     EXPECT_EQ(fake::PendingEventsCalls(), eventsBefore + 1);

@@ -191,7 +191,7 @@ void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std:
                   std::int32_t height) {
     Lock lock(desktopMutex);
     if (fake::Window* window = Find(handle)) {
-        window->rect = {left, top, left + width, top + height};
+        if (!window->keepsPlace) window->rect = {left, top, left + width, top + height};
         ++window->moved;
     }
 }
@@ -457,6 +457,11 @@ void SetMinimised(WindowHandle handle, bool minimised) {
 void SetWindowUnits(WindowHandle handle, int percent) {
     Lock lock(desktopMutex);
     if (Window* window = Find(handle)) window->unitsPercent = percent;
+}
+
+void KeepPlace(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->keepsPlace = true;
 }
 
 WindowHandle AddLayeredWindow(const std::string& title, WindowRect rect, Layering layering,

@@ -36,6 +36,8 @@ struct Window {
     // The window's units beside the helper's, in percent: 150 for a window that declares
     // DPI awareness on a screen at 150 %.
     int unitsPercent = 100;
+    // A window that keeps its place when moved, as some games do.
+    bool keepsPlace = false;
 };
 
 struct PostedMessage {
@@ -60,6 +62,7 @@ void CloseWindow(WindowHandle window);
 void SetWindowRect(WindowHandle window, WindowRect rect);
 void SetMinimised(WindowHandle window, bool minimised);
 void SetWindowUnits(WindowHandle window, int percent);
+void KeepPlace(WindowHandle window);
 
 // A layered window in front of all others, showing nothing until pixels are painted on it.
 WindowHandle AddLayeredWindow(const std::string& title, WindowRect rect, Layering layering,

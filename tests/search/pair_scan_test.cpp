@@ -136,15 +136,21 @@ TEST_F(HitAction, EmptiesListsAndKeepsScanPosition) {
     EXPECT_EQ(Bot.anchorCell, -1);
 }
 
-TEST_F(HitAction, ClicksAtTheCellsSamplePoints) {
-    PlaceGroups({{3, 5, 12}});
-    Bot.XList[4 - 1] = 1234;
-    Bot.YList[4 - 1] = 567;
-    FindMove();
-    const auto posted = fake::PostedMessages();
-    ASSERT_EQ(posted.size(), 6u);
-    EXPECT_EQ(posted[0].lParam, 1234 + 567 * 65536);
-    EXPECT_EQ(posted[3].lParam, oracle::PointX(12) + oracle::PointY(12) * 65536);
+// The game takes a click's point from its window's corner, wherever the window stands.
+TEST_F(HitAction, ClicksAtTheCellsSamplePointsFromTheGameWindowsCorner) {
+    for (const WindowRect rect : {WindowRect{0, 0, 800, 600}, WindowRect{100, 50, 900, 650}}) {
+        const std::size_t before = fake::PostedMessages().size();
+        Bot.WindowRect = rect;
+        PlaceGroups({{3, 5, 12}});
+        Bot.XList[4 - 1] = 1234;
+        Bot.YList[4 - 1] = 567;
+        FindMove();
+        const auto posted = fake::PostedMessages();
+        ASSERT_EQ(posted.size(), before + 6);
+        EXPECT_EQ(posted[before].lParam, (1234 - rect.left) + (567 - rect.top) * 65536);
+        EXPECT_EQ(posted[before + 3].lParam,
+                  (oracle::PointX(12) - rect.left) + (oracle::PointY(12) - rect.top) * 65536);
+    }
 }
 
 TEST_F(HitAction, NoColourOnThreeCellsPlaysNothing) {

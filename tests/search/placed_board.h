@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/bot_state.h"
 #include "fake/desktop_fake.h"
 #include "search/board_oracle.h"
+#include "state/bot_state.h"
 
 namespace placed_board {
 
@@ -23,12 +23,14 @@ inline void PlaceBoard(const oracle::Board& board) {
     }
 }
 
-// Cells pressed on, in order: one per click.
+// Cells pressed on, in order: one per click. Clicks are posted from the game window's
+// corner, the sample points are the screen's.
 inline std::vector<int> PressedCells() {
     constexpr std::uint32_t ButtonDown = 0x0201;
     std::vector<int> cells;
     for (const fake::PostedMessage& posted : fake::PostedMessages()) {
-        if (posted.message == ButtonDown) cells.push_back(oracle::CellOfPoint(posted.lParam));
+        if (posted.message != ButtonDown) continue;
+        cells.push_back(oracle::CellOfPoint(posted.lParam) + Bot.WindowRect.left);
     }
     return cells;
 }

@@ -1,4 +1,4 @@
-#include "app/bot_state.h"
+#include "state/bot_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "support/bot_fixture.h"
 
+#include "app/cycle_driver.h"
+#include "app/status_line.h"
+
 void ClearBotState() {
     Bot.sampleX = 0;
     Bot.WindowRect = {};
@@ -20,35 +23,10 @@ void ClearBotState() {
     Bot.candidateIndex = 0;
     Bot.candidateCell = 0;
     Bot.anchorCell = 0;
-    Bot.ColourList.clear();
-    Bot.ReachList.clear();
-    Bot.HeldSinceList.clear();
-    Bot.HeldReachList.clear();
-    Bot.RecolouredSinceList.clear();
-    Bot.RecolouredSeenList.clear();
-    Bot.pointerCell = 0;
-    Bot.KindList.clear();
-    Bot.ConfirmedKindList.clear();
-    Bot.RefusedKindColours.clear();
-    Bot.kindsRefusedMs = 0;
-    Bot.PlayableList.clear();
-    Bot.boardAtRest = false;
-    Bot.movePlayedMs = 0;
-    Bot.PlayedList.clear();
-    Bot.lastLookMs = NoLookYet;
-    Bot.gameInView = false;
-    Bot.boardOverlaid = false;
-    Bot.restSeenMs = 0;
-    Bot.screenUnreadableSinceMs = NotSinceStart;
-    Bot.clicksRefused = false;
-    Bot.gamePictureReads = false;
-    Bot.gamePictureTrials = 0;
-    Bot.postedStatusText.clear();
-    Bot.statusPostedMs = NotSinceStart;
-    Bot.autoReady.store(false);
-    Bot.chainActive.store(false);
-    Bot.cycleActive.store(false);
-    Bot.status.store(HelperStatus::Idle);
-    Bot.movesPlayed.store(0);
-    Bot.shownStatusText.clear();
+    Chain.autoReady.store(false);
+    Chain.chainActive.store(false);
+    Chain.cycleActive.store(false);
+    Status.status.store(HelperStatus::Idle);
+    Status.shownText.clear();
+    BeginRun(false);
 }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/bot_state.h"
 #include "fake/desktop_fake.h"
+#include "state/bot_state.h"
 
-// Puts every field of the state record back to its value at process start.
+// Puts every state record back to its value at process start.
 void ClearBotState();
 
 class BotTest : public ::testing::Test {
