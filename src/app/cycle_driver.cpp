@@ -39,7 +39,7 @@ constexpr std::int64_t ScreenFrameMs = 16;
 
 // A cycle that finds nothing to play looks again, a display frame later, for this long
 // before it hands over to the next cycle's thread: starting a thread costs about 4 ms of
-// processor time under Wine (measured), as much as four looks at the board, and sixty
+// processor time under Wine, as much as four looks at the board, and sixty
 // of them a second would cost a quarter of a core. Short enough that Stop and a close,
 // which wait for the cycle in progress, still answer at once.
 constexpr std::int64_t CycleWatchMs = 250;

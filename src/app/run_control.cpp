@@ -20,8 +20,10 @@ constexpr std::int32_t GameWindowTop = 0;
 constexpr std::int32_t GameWindowWidth = 800;
 constexpr std::int32_t GameWindowHeight = 600;
 
-// How long a close waits for a cycle on a worker to finish; a cycle is at most one
-// capture, one search and three clicks, well under this.
+// How long a close waits for a cycle on a worker to finish. Most cycles end within a
+// quarter of a second and a look; one that asks the game to repaint (up to half a
+// second) and then posts a move's clicks (up to 0.4 s of pauses) may not, and is left
+// unfinished: the close ends the program within this all the same.
 constexpr auto CloseWaitLimit = std::chrono::milliseconds(800);
 constexpr auto CloseWaitStep = std::chrono::milliseconds(1);
 

@@ -10,8 +10,8 @@ RestRecord Rest;
 namespace {
 
 // Until the kinds of tile are known, a picture must hold this long. Under Wine a frame
-// of a smooth animation was seen to stay on the screen for 20 to 60 ms, and 40 ms for
-// a 16-ms timer on a busy machine; half as long again as the slowest is never a frame.
+// of a smooth animation stays on the screen 20 to 60 ms (40 ms for a 16-ms timer on a
+// busy machine); half as long again as the slowest is never a frame.
 constexpr std::int64_t LearnHoldMs = 90;
 // The picture a move was played on is not played again for this long: the game answers
 // within it. Shown this long after the move, the move went unanswered (the game was busy,
@@ -53,7 +53,7 @@ constexpr ColourValue MissedCellColourBase = 0xFF000000u;
 constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
 // The colours of a picture that was not the game's are not learnt again for this long:
 // without a compositor that picture stays on the screen, still, until the game has
-// repainted, which a busy game was seen to take longer than a kind takes to learn.
+// repainted, which takes a busy game longer than a kind takes to learn.
 constexpr std::int64_t ForgottenKindMs = 1000;
 
 bool ForgottenLately(ColourValue colour, std::int64_t nowMs) {

@@ -88,7 +88,7 @@ bool LayeredWindowsLeaveUnchanged(DeviceContext dc, std::span<const std::int32_t
 
 // How a window's device context counts its pixels. At a display scale a stretched
 // window's context may count in the window's own units (as the window paints) or in real
-// screen pixels (as Wine 10 gives another program's window, measured).
+// screen pixels (as Wine 10 gives another program's window).
 enum class PictureUnits { Own, Real };
 
 // The window's own picture at screen points given in its own units, read from its device

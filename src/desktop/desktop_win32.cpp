@@ -101,7 +101,7 @@ void RaiseWindow(WindowHandle window) { BringWindowToTop(ToHwnd(window)); }
 
 // The game's rectangle and its move are in the game's own units: for a game that
 // declares DPI awareness itself, an unaware caller's 800 x 600 would become 1200 x 900 of
-// its units at 150 % (measured under Wine 10); for an unaware game its units are the
+// its units at 150 % (Wine 10 does so); for an unaware game its units are the
 // helper's anyway.
 WindowRect ReadWindowRect(WindowHandle window) {
     const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));

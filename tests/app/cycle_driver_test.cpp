@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -219,6 +220,32 @@ TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
     EXPECT_TRUE(Bot.XList.empty());
     EXPECT_TRUE(Bot.GroupList.empty());
     EXPECT_FALSE(Chain.chainActive.load());
+}
+
+// A cycle on a worker that overruns the close's wait (the game slow to repaint, a move's
+// clicks to post) is left running: the program ends without releasing what it uses.
+TEST_F(CycleDriverTest, CloseDuringACycleThatOverrunsTheWaitEndsWithoutTheCleanup) {
+    static std::atomic<bool> workerHeld{false};
+    static std::atomic<bool> letGo{false};
+    workerHeld = false;
+    letGo = false;
+    cleanupRuns = 0;
+    PaintBoardWithoutMove();
+    RegisterExitCleanup(CountCleanup);
+    fake::SetThreadMode(fake::ThreadMode::Real);
+    const std::thread::id panelThread = std::this_thread::get_id();
+    fake::SetPendingEventsHook([panelThread] {
+        if (std::this_thread::get_id() == panelThread || workerHeld.exchange(true)) return;
+        while (!letGo) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    OnStart();
+    while (!workerHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    OnWindowClosing();
+    EXPECT_EQ(fake::ExitCode(), 0);
+    EXPECT_EQ(cleanupRuns, 0) << "released while a cycle still used the record";
+    EXPECT_TRUE(Chain.cycleActive.load());
+    letGo = true;
+    fake::WaitForThreads();
 }
 
 TEST_F(CycleDriverTest, LooksOnceADisplayFrameAndHandsOverAfterAQuarterSecond) {

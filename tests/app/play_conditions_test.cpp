@@ -16,7 +16,7 @@ using cycle_test::CellY;
 using cycle_test::CycleDriverTest;
 using cycle_test::PaintBoardWithOneMove;
 
-constexpr std::int64_t RefusedMoveMs = 500;
+constexpr std::int64_t UnansweredMoveMs = 500;
 constexpr WindowRect WholeScreen{0, 0, 1024, 768};
 // Where the control window stands when created: centred on the screen, over the board.
 constexpr WindowRect CentredPanel{451, 298, 573, 469};
@@ -324,7 +324,7 @@ TEST_F(PlayConditionsTest, MoveIsPlayedAgainOnItsOwnPictureOnlyOnceRefused) {
     // on. The cycles watch it until the game has left the move unanswered long enough.
     while (fake::PostedMessages().size() == MessagesPerMove) ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PostedMessages().size(), 2 * MessagesPerMove);
-    EXPECT_GE(SteadyMilliseconds() - played, RefusedMoveMs);
+    EXPECT_GE(SteadyMilliseconds() - played, UnansweredMoveMs);
 }
 
 }  // namespace

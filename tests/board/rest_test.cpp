@@ -18,7 +18,7 @@ using namespace tile_pictures;
 
 // Until the kinds of tile are known, a picture must hold still this long.
 constexpr std::int64_t LearnHoldMs = 90;
-constexpr std::int64_t RefusedMoveMs = 500;
+constexpr std::int64_t UnansweredMoveMs = 500;
 // A tile recoloured in place is left out of play after this long.
 constexpr int RecolouredLeftOutMs = 300;
 // While a few cells change, the rest must hold this long to teach the kinds of tile.
@@ -424,7 +424,7 @@ TEST_F(RestTest, PictureOfTheLastMoveWaitsForAnAnswerOrTheRefusalTime) {
     PaintSelectionMark(19);  // marks and hover frames are no answer
     PaintHoverFrame(20);
     EXPECT_FALSE(Look());
-    fake::AdvanceClock(RefusedMoveMs - 3 * FrameMs);
+    fake::AdvanceClock(UnansweredMoveMs - 3 * FrameMs);
     EXPECT_FALSE(Look()) << "the move may still be answered";
     EXPECT_TRUE(Look()) << "a refused move must not stop play";
 }
@@ -438,7 +438,7 @@ TEST_F(RestTest, PictureOfTheLastMoveShownAgainAfterAnotherStillWaits) {
     EXPECT_FALSE(Look());
     PaintSettledBoard();
     EXPECT_FALSE(Look()) << "the move may still be answered";
-    fake::AdvanceClock(RefusedMoveMs);
+    fake::AdvanceClock(UnansweredMoveMs);
     EXPECT_TRUE(Look()) << "a refused move must not stop play";
 }
 
