@@ -16,7 +16,7 @@ enum class HelperStatus : std::int32_t {
     NoGameWindow,      // Start found no game
     GameClosed,        // the game went while the helper played
     ClicksRefused,     // the game runs with higher rights than the helper
-    ScreenUnreadable,  // the system gives no picture of the screen
+    ScreenUnreadable,  // the system gives no picture of the screen; kept last
 };
 
 // What the line says and what it said last.

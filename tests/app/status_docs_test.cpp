@@ -1,0 +1,73 @@
+// The README and the user guides list every text of the status line, as the helper
+// writes it, and the README's table lists nothing else.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/status_line.h"
+
+namespace {
+
+std::string ReadSourceFile(const std::string& path) {
+    std::ifstream file(std::string(QUELMAR_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Every text the line can show; a count of moves is written N, as the documents do.
+std::vector<std::string> AllStatusTexts() {
+    std::vector<std::string> texts;
+    for (int status = 0; status <= static_cast<int>(HelperStatus::ScreenUnreadable); ++status) {
+        for (const bool gameNotPlaced : {false, true}) {
+            std::string text = StatusText(static_cast<HelperStatus>(status), 7, gameNotPlaced);
+            if (const std::size_t count = text.find('7'); count != std::string::npos) {
+                text.replace(count, 1, "N");
+            }
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+class StatusDocsTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StatusDocsTest, ListsEveryTextOfTheStatusLine) {
+    const std::string document = ReadSourceFile(GetParam());
+    ASSERT_FALSE(document.empty()) << GetParam() << " could not be read";
+    for (const std::string& text : AllStatusTexts()) {
+        EXPECT_NE(document.find(text), std::string::npos) << GetParam() << " lacks " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, StatusDocsTest,
+                         ::testing::Values("README.md", "docs/guide.en.txt", "docs/guide.zh.txt"));
+
+// The rows of the README's status table, up to the next heading.
+std::vector<std::string> StatusTableTexts(const std::string& readme) {
+    std::vector<std::string> texts;
+    std::istringstream lines(readme.substr(readme.find("## The status line")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.rfind("#", 0) != 0) {
+        if (line.rfind("| ", 0) != 0) continue;
+        const std::string text = line.substr(2, line.find(" |", 2) - 2);
+        if (text != "text") texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(StatusDocs, TheReadmesTableListsOnlyTextsTheLineShows) {
+    const std::vector<std::string> all = AllStatusTexts();
+    const std::set<std::string> shown(all.begin(), all.end());
+    const std::vector<std::string> rows = StatusTableTexts(ReadSourceFile("README.md"));
+    EXPECT_EQ(rows.size(), shown.size());
+    for (const std::string& row : rows) EXPECT_TRUE(shown.count(row) == 1) << "stale row " << row;
+}
+
+}  // namespace
