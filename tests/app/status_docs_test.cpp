@@ -1,5 +1,5 @@
 // The README and the user guides list every text of the status line, as the helper
-// writes it, and the README's table lists nothing else.
+// writes it, and the game's title it looks for; the README's table lists nothing else.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_control.h"
 #include "app/status_line.h"
 
 namespace {
@@ -37,12 +38,13 @@ std::vector<std::string> AllStatusTexts() {
 
 class StatusDocsTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(StatusDocsTest, ListsEveryTextOfTheStatusLine) {
+TEST_P(StatusDocsTest, ListsEveryTextOfTheStatusLineAndTheGamesTitle) {
     const std::string document = ReadSourceFile(GetParam());
     ASSERT_FALSE(document.empty()) << GetParam() << " could not be read";
     for (const std::string& text : AllStatusTexts()) {
         EXPECT_NE(document.find(text), std::string::npos) << GetParam() << " lacks " << text;
     }
+    EXPECT_NE(document.find(GameWindowTitle), std::string::npos) << "the game's title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, StatusDocsTest,
