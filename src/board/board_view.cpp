@@ -1,5 +1,6 @@
 #include "board/board_view.h"
 
+#include <algorithm>
 #include <span>
 
 #include "board/capture.h"
@@ -12,8 +13,10 @@ ViewRecord View;
 namespace {
 
 // How often the game's own picture is compared with the screen until it agrees: a game
-// drawn by Direct3D may read as black, and each try reads 64 pixels of the game.
-constexpr std::int64_t GamePictureRetryMs = 1000;
+// drawn by Direct3D may read as black. Each try reads the game's picture twice, which
+// costs as much as a look under Wine, so the wait between tries doubles up to a minute.
+constexpr std::int64_t GamePictureFirstRetryMs = 1000;
+constexpr std::int64_t GamePictureLongestRetryMs = 60000;
 
 // Where the window stands and what stands in front of its board, by window attributes.
 GameView LookAtWindows(AreaCover& cover) {
@@ -50,10 +53,12 @@ void LearnWhetherGamePictureReads() {
     if (View.gamePictureReads) return;
     const std::int64_t now = SteadyMilliseconds();
     if (View.gamePictureTriedMs != NotSinceStart &&
-        now - View.gamePictureTriedMs < GamePictureRetryMs) {
+        now - View.gamePictureTriedMs < View.gamePictureRetryMs) {
         return;
     }
     View.gamePictureTriedMs = now;
+    View.gamePictureRetryMs =
+        std::clamp(2 * View.gamePictureRetryMs, GamePictureFirstRetryMs, GamePictureLongestRetryMs);
     for (const PictureUnits units : {PictureUnits::Own, PictureUnits::Real}) {
         if (!ScreenShowsGamePicture(units)) continue;
         View.gamePictureReads = true;

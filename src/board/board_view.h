@@ -24,11 +24,12 @@ struct ViewRecord {
     // Whether a layered window has shown over the board since the game last repainted:
     // play waits until the game has repainted without it.
     bool boardOverlaid = false;
-    // Whether the game's own picture reads as the screen shows it, in which units, and
-    // when that was last tried.
+    // Whether the game's own picture reads as the screen shows it, in which units, when
+    // that was last tried, and how long until it is tried again.
     bool gamePictureReads = false;
     PictureUnits gamePictureUnits = PictureUnits::Own;
     std::int64_t gamePictureTriedMs = NotSinceStart;
+    std::int64_t gamePictureRetryMs = 0;
 };
 
 extern ViewRecord View;
