@@ -2,6 +2,8 @@
 
 #include <tlhelp32.h>
 
+#include "desktop/handle_owner_win32.h"
+
 namespace bench {
 
 namespace {
@@ -14,21 +16,6 @@ double Seconds(const FILETIME& time) {
     value.HighPart = time.dwHighDateTime;
     return static_cast<double>(value.QuadPart) / FileTimeUnitsPerSecond;
 }
-
-class Snapshot {
-  public:
-    explicit Snapshot(DWORD flags) : handle_(CreateToolhelp32Snapshot(flags, 0)) {}
-    ~Snapshot() {
-        if (Valid()) CloseHandle(handle_);
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
 
 }  // namespace
 
@@ -51,7 +38,7 @@ std::optional<double> ProcessQuery::CpuSeconds() const {
 }
 
 std::optional<int> ThreadCount(DWORD processId) {
-    const Snapshot snapshot(TH32CS_SNAPTHREAD);
+    const HandleOwner snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     if (!snapshot.Valid()) return std::nullopt;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;

@@ -9,15 +9,18 @@
 #include <string>
 
 #include "app/control_window_win32.h"
+#include "app/hotkey_dialog_win32.h"
 #include "app/run_control.h"
 #include "app/start_program.h"
+#include "app/start_stop_hotkey.h"
 #include "desktop/desktop_win32.h"
+#include "desktop/utf8_win32.h"
 
 namespace {
 
 constexpr int ControlWindowWidth = 122;
-// Room for the status line under the group box.
-constexpr int ControlWindowHeight = 171;
+// Room for the status line and the session line under the group box.
+constexpr int ControlWindowHeight = 186;
 constexpr DWORD ControlWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int ProgramIconId = 1;
 
@@ -34,7 +37,11 @@ enum ControlId : int {
     StartButtonId,
     StopButtonId,
     StatusLineId,
+    SessionLineId,
 };
+
+// The panel's right-click menu; its command comes as WM_COMMAND like a button's click.
+constexpr int ChangeHotkeyItem = 1;
 
 struct ControlLayout {
     ControlId id;
@@ -52,6 +59,7 @@ constexpr ControlLayout Controls[] = {
     {StopButtonId, L"BUTTON", L"停止", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 16, 80, 80, 24},
     // Cut with an ellipsis rather than wrapped, should a font make a text too wide.
     {StatusLineId, L"STATIC", L"空闲", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 2, 122, 113, 15},
+    {SessionLineId, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 2, 137, 113, 15},
 };
 
 // Why the control window could not be made, kept for the message to the user.
@@ -78,11 +86,32 @@ bool CreateControls(HWND window, HINSTANCE instance) {
         failedPart = L"The control window's timer could not be created.";
         return false;
     }
-    AttachControlWindow(window, GetDlgItem(window, StartButtonId), GetDlgItem(window, StopButtonId),
-                        GetDlgItem(window, StatusLineId));
+    AttachControlWindow({window, GetDlgItem(window, AutoReadyBoxId),
+                         GetDlgItem(window, StartButtonId), GetDlgItem(window, StopButtonId),
+                         GetDlgItem(window, StatusLineId), GetDlgItem(window, SessionLineId)});
     return true;
 }
 
+// The right-click menu, at the pointer or, opened from the keyboard, at the panel's corner.
+void ShowPanelMenu(HWND window, LPARAM where) {
+    POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+    if (where == -1) {
+        RECT frame{};
+        GetWindowRect(window, &frame);  // a failure leaves the menu at the screen's corner
+        point = {frame.left, frame.top};
+    }
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return;  // no menu this time: the next right-click tries again
+    const std::wstring item =
+        L"更改启停热键（" + WideFromUtf8(HotkeyName(StartStopHotkey.combination)) + L"）…";
+    AppendMenuW(menu, MF_STRING, ChangeHotkeyItem, item.c_str());
+    // Returns once the menu has closed; a chosen item is posted to the window. Should
+    // the menu not show, the next right-click tries again.
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON, point.x, point.y, 0, window, nullptr);
+    DestroyMenu(menu);
+}
+
+// A button's click and a menu's command both come with the code 0.
 void OnCommand(HWND window, int id, int notification) {
     if (notification != BN_CLICKED) return;
     switch (id) {
@@ -94,6 +123,9 @@ void OnCommand(HWND window, int id, int notification) {
             break;
         case StopButtonId:
             OnStop();
+            break;
+        case ChangeHotkeyItem:
+            ShowHotkeyDialog(window);
             break;
         default:
             break;
@@ -123,6 +155,12 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             return 0;
         case WM_TIMER:
             if (wParam == PanelTickTimerId) OnPanelTick();
+            return 0;
+        case WM_HOTKEY:
+            if (wParam == StartStopHotkeyId) OnHotkeyPressed();
+            return 0;
+        case WM_CONTEXTMENU:
+            ShowPanelMenu(window, lParam);
             return 0;
         case WM_GETMINMAXINFO: {
             // The panel is smaller than the least width some system fonts allow a

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/session_line.h"
 #include "app/status_line.h"
 #include "board/board_view.h"
 #include "board/capture.h"
@@ -71,6 +72,7 @@ constexpr std::int64_t ScreenUnreadableAfterMs = 1000;
 void EndChain(HelperStatus reason) {
     Bot.running.store(0);
     Status.status.store(reason);
+    EndSession();
     Chain.chainActive.store(false);
     PostChainEnded();
 }
@@ -165,6 +167,7 @@ void BeginRun(bool gameNotPlaced) {
     ResetView();
     ResetClicks();
     ResetStatus(gameNotPlaced);
+    BeginSession();
     Cycles = {};
     Cycles.restSeenMs = SteadyMilliseconds();
 }

@@ -5,6 +5,9 @@
 
 #include "app/cycle_driver.h"
 #include "app/panel_placement.h"
+#include "app/session_line.h"
+#include "app/settings.h"
+#include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
@@ -85,6 +88,7 @@ void OnStart() {
     // The move has repainted the game: the board is in view and must come to rest.
     BeginRun(gameNotPlaced);
     ShowStatusNow(HelperStatus::Playing);
+    ShowSessionLine();
     Bot.sampleX = SampleOriginX();
     Bot.sampleY = SampleOriginY();
     Chain.chainActive.store(true);
@@ -105,9 +109,13 @@ void OnChainEnded() {
     SetStartButtonEnabled(true);
     SetStopButtonEnabled(false);
     ShowStatus();
+    ShowSessionLine();
 }
 
-void OnStatusChanged() { ShowStatus(); }
+void OnStatusChanged() {
+    ShowStatus();
+    ShowSessionLine();
+}
 
 void OnPanelTick() {
     // The message that ends a chain may have been lost (a full queue): Start comes back
@@ -117,9 +125,31 @@ void OnPanelTick() {
         return;
     }
     ShowStatus();
+    ShowSessionLine();
 }
 
-void OnAutoReadyChanged(bool ticked) { Chain.autoReady.store(ticked, std::memory_order_relaxed); }
+void OnHotkeyPressed() {
+    // After a Stop the chain may still be ending: this Start then does nothing, as the
+    // button would, and a press a moment later starts.
+    if (Bot.running.load() != 0) {
+        OnStop();
+    } else {
+        OnStart();
+    }
+}
+
+void OnAutoReadyChanged(bool ticked) {
+    Chain.autoReady.store(ticked, std::memory_order_relaxed);
+    SavedSettings.current.autoReady = ticked;
+    SaveSettings();
+}
+
+void ApplySavedSettings() {
+    LoadSettings();
+    SetAutoReadyTicked(SavedSettings.current.autoReady);
+    Chain.autoReady.store(SavedSettings.current.autoReady, std::memory_order_relaxed);
+    TakeHotkey(SavedSettings.current.hotkey);
+}
 
 void OnWindowClosing() {
     Bot.running.store(0);

@@ -16,3 +16,7 @@ void OnChainEnded();
 void OnStatusChanged();
 // Called by the control window twice a second.
 void OnPanelTick();
+// The start/stop hotkey was pressed: Start when idle, Stop while playing.
+void OnHotkeyPressed();
+// Once the control window shows: the saved auto-ready tick and hotkey take effect.
+void ApplySavedSettings();

@@ -1,5 +1,6 @@
 #include "app/start_program.h"
 
+#include "app/run_control.h"
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
@@ -24,6 +25,7 @@ int StartProgram() {
         ShowStartupFailure();
         return StartupFailedExitCode;
     }
+    ApplySavedSettings();
     RunMessageLoop();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/status_line.h"
 
+#include "app/cycle_driver.h"
+#include "app/hotkey_names.h"
 #include "desktop/desktop.h"
 
 StatusRecord Status;
@@ -13,6 +15,9 @@ constexpr std::int64_t StatusPostIntervalMs = 250;
 constexpr const char* PlayingPrefix = "运行中：";
 constexpr const char* PlayingWhereItStandsPrefix = "原位运行：";
 constexpr const char* MovesSuffix = " 步";
+
+// Long enough to be read; a notice during play then gives way to the play's status.
+constexpr std::int64_t NoticeDuringPlayMs = 5000;
 
 }  // namespace
 
@@ -39,6 +44,20 @@ std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameN
     return {};
 }
 
+std::string NoticeText(PanelNotice notice, KeyCombination hotkey) {
+    switch (notice) {
+        case PanelNotice::None:
+            return {};
+        case PanelNotice::HotkeyTaken:
+            return HotkeyName(hotkey) + " 已被占用";
+        case PanelNotice::SettingsInvalid:
+            return "设置无效，用默认值";
+        case PanelNotice::SettingsKeptForSession:
+            return "设置仅本次有效";
+    }
+    return {};
+}
+
 namespace {
 std::string RecordedText() {
     return StatusText(Status.status.load(), Status.movesPlayed.load(), Status.gameNotPlaced.load());
@@ -50,6 +69,7 @@ void ResetStatus(bool gameNotPlaced) {
     Status.gameNotPlaced.store(gameNotPlaced);
     Status.postedText.clear();
     Status.postedMs = NotSinceStart;
+    Status.notice = PanelNotice::None;
 }
 
 void ReportStatus(HelperStatus status) {
@@ -68,8 +88,21 @@ void ShowStatusNow(HelperStatus status) {
     ShowStatus();
 }
 
+void ShowNotice(PanelNotice notice, KeyCombination hotkey) {
+    Status.notice = notice;
+    Status.noticeMs = SteadyMilliseconds();
+    Status.noticeHotkey = hotkey;
+    ShowStatus();
+}
+
 void ShowStatus() {
-    const std::string text = RecordedText();
+    if (Status.notice != PanelNotice::None && Chain.chainActive.load() &&
+        SteadyMilliseconds() - Status.noticeMs >= NoticeDuringPlayMs) {
+        Status.notice = PanelNotice::None;
+    }
+    const std::string text = Status.notice != PanelNotice::None
+                                 ? NoticeText(Status.notice, Status.noticeHotkey)
+                                 : RecordedText();
     if (text == Status.shownText) return;
     Status.shownText = text;
     SetStatusText(text.c_str());

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 
 struct OpaqueWindow;
 struct OpaqueDeviceContext;
@@ -150,6 +152,43 @@ void SetStatusText(const char* utf8Text);
 // second, in case a message was lost.
 void PostChainEnded();
 void PostStatusChanged();
+
+// The line under the status line that tells of the run: its figures while playing and
+// after it, the start/stop hotkey before the first run; UTF-8.
+void SetSessionText(const char* utf8Text);
+
+// Ticks or unticks the auto-ready box without it telling of a click.
+void SetAutoReadyTicked(bool ticked);
+
+// --- The start/stop hotkey ----------------------------------------------------------------
+
+// Windows' own modifier bits, so a combination passes to the system unchanged.
+inline constexpr std::uint32_t AltModifier = 0x1;
+inline constexpr std::uint32_t ControlModifier = 0x2;
+inline constexpr std::uint32_t ShiftModifier = 0x4;
+inline constexpr std::uint32_t WinModifier = 0x8;
+
+// Modifier keys held with one key, given by its Windows virtual-key code.
+struct KeyCombination {
+    std::uint32_t modifiers = 0;
+    std::uint32_t key = 0;
+    friend bool operator==(const KeyCombination&, const KeyCombination&) = default;
+};
+
+// Makes the combination, pressed wherever the focus is, call OnHotkeyPressed on the
+// control window's thread; false when the system refuses it (another program holds it).
+// One combination at a time: the one held is given back first.
+bool RegisterStartStopHotkey(KeyCombination combination);
+void UnregisterStartStopHotkey();
+
+// --- The settings file ----------------------------------------------------------------------
+
+// The settings file next to the program, so that they travel with an unpacked zip.
+enum class FileRead { Missing, Read, Unreadable };
+FileRead ReadSettingsFile(std::string& text);
+// Replaces the file as a whole, so that a failed write leaves the old one; false when
+// it could not be written (a folder the user may not write to).
+bool WriteSettingsFile(std::string_view text);
 
 // Asks the shell to open a web address in the default browser; the result is ignored.
 void OpenWebAddress(const char* address);

@@ -19,9 +19,7 @@ constexpr DWORD RepaintPollMs = 2;
 HWND controlWindow = nullptr;
 // The thread that owns the control window, the only one with messages to dispatch.
 std::atomic<DWORD> windowThread{0};
-HWND startButton = nullptr;
-HWND stopButton = nullptr;
-HWND statusLine = nullptr;
+ControlWindowParts panel{};
 void (*exitCleanup)() = nullptr;
 std::atomic_flag endStarted = ATOMIC_FLAG_INIT;
 
@@ -65,12 +63,10 @@ DWORD WINAPI RunDetached(LPVOID parameter) {
 
 }  // namespace
 
-void AttachControlWindow(HWND window, HWND start, HWND stop, HWND status) {
-    controlWindow = window;
+void AttachControlWindow(const ControlWindowParts& parts) {
+    panel = parts;
+    controlWindow = parts.window;
     windowThread.store(GetCurrentThreadId());
-    startButton = start;
-    stopButton = stop;
-    statusLine = status;
 }
 
 void DispatchWindowMessage(MSG& message) {
@@ -210,13 +206,36 @@ WindowRect ReadWorkArea() {
     return {area.left, area.top, area.right, area.bottom};
 }
 
-void SetStartButtonEnabled(bool enabled) { EnableWindow(startButton, enabled ? TRUE : FALSE); }
+void SetStartButtonEnabled(bool enabled) {
+    EnableWindow(panel.startButton, enabled ? TRUE : FALSE);
+}
 
-void SetStopButtonEnabled(bool enabled) { EnableWindow(stopButton, enabled ? TRUE : FALSE); }
+void SetStopButtonEnabled(bool enabled) { EnableWindow(panel.stopButton, enabled ? TRUE : FALSE); }
 
+// A failure of either line leaves the previous text; the next change tries again.
 void SetStatusText(const char* utf8Text) {
-    // A failure leaves the previous text; the next change tries again.
-    SetWindowTextW(statusLine, WideFromUtf8(utf8Text).c_str());
+    SetWindowTextW(panel.statusLine, WideFromUtf8(utf8Text).c_str());
+}
+
+void SetSessionText(const char* utf8Text) {
+    SetWindowTextW(panel.sessionLine, WideFromUtf8(utf8Text).c_str());
+}
+
+void SetAutoReadyTicked(bool ticked) {
+    // BM_SETCHECK tells the window of no click, so the setting is not saved back.
+    SendMessageW(panel.autoReadyBox, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool RegisterStartStopHotkey(KeyCombination combination) {
+    UnregisterStartStopHotkey();
+    // MOD_NOREPEAT: a key held down toggles once, not at the keyboard's repeat rate.
+    return RegisterHotKey(controlWindow, StartStopHotkeyId, combination.modifiers | MOD_NOREPEAT,
+                          combination.key) != FALSE;
+}
+
+void UnregisterStartStopHotkey() {
+    // Fails when none is held, which is what was wanted.
+    UnregisterHotKey(controlWindow, StartStopHotkeyId);
 }
 
 void PostStatusChanged() {

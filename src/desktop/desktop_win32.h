@@ -8,9 +8,20 @@
 inline constexpr UINT ChainEndedMessage = WM_APP + 2;
 inline constexpr UINT StatusChangedMessage = WM_APP + 3;
 
-// The control window, its two buttons and its status line, for the button states, the
-// status text and keyboard navigation while pending events are processed.
-void AttachControlWindow(HWND window, HWND startButton, HWND stopButton, HWND statusLine);
+// The control window tells the start/stop hotkey by WM_HOTKEY with this identifier.
+inline constexpr int StartStopHotkeyId = 1;
+
+// The control window and the controls the core writes, for their states and texts and
+// for keyboard navigation while pending events are processed.
+struct ControlWindowParts {
+    HWND window;
+    HWND autoReadyBox;
+    HWND startButton;
+    HWND stopButton;
+    HWND statusLine;
+    HWND sessionLine;
+};
+void AttachControlWindow(const ControlWindowParts& parts);
 
 // Hands one message to the control window's keyboard navigation or to its window.
 void DispatchWindowMessage(MSG& message);

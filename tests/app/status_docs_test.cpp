@@ -1,5 +1,6 @@
 // The README and the user guides list every text of the status line, as the helper
-// writes it, and the game's title it looks for; the README's table lists nothing else.
+// writes it, show the line under it, and name the game's title it looks for; the
+// README's table lists nothing else.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/hotkey_names.h"
 #include "app/run_control.h"
+#include "app/session_line.h"
 #include "app/status_line.h"
 
 namespace {
@@ -33,7 +36,17 @@ std::vector<std::string> AllStatusTexts() {
             texts.push_back(text);
         }
     }
+    for (int notice = 1; notice <= static_cast<int>(PanelNotice::SettingsKeptForSession);
+         ++notice) {
+        texts.push_back(NoticeText(static_cast<PanelNotice>(notice), DefaultHotkey));
+    }
     return texts;
+}
+
+// The line under it: the hotkey, or none, and an example of a run's figures.
+std::vector<std::string> SessionLineTexts() {
+    return {HotkeyLineText(DefaultHotkey, true), HotkeyLineText(DefaultHotkey, false),
+            SessionText(12, 20'000)};
 }
 
 class StatusDocsTest : public ::testing::TestWithParam<const char*> {};
@@ -42,6 +55,9 @@ TEST_P(StatusDocsTest, ListsEveryTextOfTheStatusLineAndTheGamesTitle) {
     const std::string document = ReadSourceFile(GetParam());
     ASSERT_FALSE(document.empty()) << GetParam() << " could not be read";
     for (const std::string& text : AllStatusTexts()) {
+        EXPECT_NE(document.find(text), std::string::npos) << GetParam() << " lacks " << text;
+    }
+    for (const std::string& text : SessionLineTexts()) {
         EXPECT_NE(document.find(text), std::string::npos) << GetParam() << " lacks " << text;
     }
     EXPECT_NE(document.find(GameWindowTitle), std::string::npos) << "the game's title";

@@ -53,10 +53,10 @@ TEST_F(ControlWindowTest, ShowsCaptionControlsAndFirstStates) {
     EXPECT_EQ(WindowText(panel_.window), L"Quelmar");
     const RECT outer = OuterRect(panel_.window);
     EXPECT_EQ(outer.right - outer.left, 122);
-    EXPECT_EQ(outer.bottom - outer.top, 171);
+    EXPECT_EQ(outer.bottom - outer.top, 186);
     // Centred on the 1024 x 768 screen.
     EXPECT_EQ(outer.left, (1024 - 122) / 2);
-    EXPECT_EQ(outer.top, (768 - 171) / 2);
+    EXPECT_EQ(outer.top, (768 - 186) / 2);
 
     const LONG style = GetWindowLongW(panel_.window, GWL_STYLE);
     EXPECT_TRUE(style & WS_CAPTION);

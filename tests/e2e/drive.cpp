@@ -2,14 +2,28 @@
 
 namespace e2e {
 
-Helper::Helper() : process_(Quoted(BuiltProgram(HelperProgram))) {
+namespace {
+// Fails when there is no file, which is what was wanted.
+ChildProcess StartHelper(Helper::Settings settings) {
+    if (settings == Helper::Settings::Fresh) DeleteFileW(HelperSettingsFile().c_str());
+    return ChildProcess(Quoted(BuiltProgram(HelperProgram)));
+}
+}  // namespace
+
+std::wstring HelperSettingsFile() {
+    std::wstring path = BuiltProgram(HelperProgram);
+    return path.replace(path.rfind(L".exe"), 4, L".ini");
+}
+
+Helper::Helper(Settings settings) : process_(StartHelper(settings)) {
     if (process_.Started()) panel_ = FindControlPanel(process_.Id());
 }
 
 Helper::~Helper() {
-    if (panel_.window == nullptr || !process_.Running()) return;
-    if (panel_.stop != nullptr && Enabled(panel_.stop)) PressStop();
-    Close();
+    if (panel_.window != nullptr && process_.Running()) {
+        if (panel_.stop != nullptr && Enabled(panel_.stop)) PressStop();
+        Close();
+    }
 }
 
 bool Helper::TickAutoReady() {

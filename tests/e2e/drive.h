@@ -27,8 +27,12 @@ inline std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\
 // would, and killed only when that does not end it.
 class Helper {
   public:
-    // Starts the helper and waits for its panel.
-    Helper();
+    // Whether the settings file left by an earlier helper is used, or removed first.
+    enum class Settings { Fresh, Kept };
+
+    // Starts the helper and waits for its panel. Fresh: no test inherits another's tick
+    // or hotkey.
+    explicit Helper(Settings settings = Settings::Fresh);
     ~Helper();
     Helper(const Helper&) = delete;
     Helper& operator=(const Helper&) = delete;
@@ -55,6 +59,9 @@ class Helper {
     ChildProcess process_;
     ControlPanel panel_;
 };
+
+// The settings file the helper built beside this program keeps beside itself.
+std::wstring HelperSettingsFile();
 
 // A program that shows a window with the game's title (the practice game, or a test
 // window in its place). Going away, it is closed through its window, and killed only

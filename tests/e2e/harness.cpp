@@ -242,6 +242,9 @@ ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout) {
     panel.start = FindChild(panel.window, L"Button", L"启动");
     panel.stop = FindChild(panel.window, L"Button", L"停止");
     panel.statusLine = FindChild(panel.window, L"Static", nullptr);
+    if (panel.statusLine != nullptr) {
+        panel.sessionLine = FindWindowExW(panel.window, panel.statusLine, L"Static", nullptr);
+    }
     return panel;
 }
 

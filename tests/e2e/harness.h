@@ -85,7 +85,8 @@ struct ControlPanel {
     HWND autoReady = nullptr;
     HWND start = nullptr;
     HWND stop = nullptr;
-    HWND statusLine = nullptr;  // the one static control, under the group box
+    HWND statusLine = nullptr;   // the first static control, under the group box
+    HWND sessionLine = nullptr;  // the second, under the status line
 };
 ControlPanel FindControlPanel(DWORD processId, Milliseconds timeout = 10s);
 

@@ -28,7 +28,7 @@ constexpr std::size_t MinimumMoves = 10;
 constexpr RECT PlacedGame{0, 0, 800, 600};
 // The control window's outer size, in the helper's own units.
 constexpr LONG PanelWidth = 122;
-constexpr LONG PanelHeight = 171;
+constexpr LONG PanelHeight = 186;
 // Wine rounds a stretched size either way by one pixel.
 constexpr LONG StretchTolerance = 1;
 // The start button's place in the control window, in the helper's own units.

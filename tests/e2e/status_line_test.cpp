@@ -103,7 +103,7 @@ TEST_F(StatusLineTest, SaysIdleUnderTheButtonsAtLaunch) {
          child = FindWindowExW(panel_.window, child, L"Static", nullptr)) {
         ++statics;
     }
-    EXPECT_EQ(statics, 1);
+    EXPECT_EQ(statics, 2) << "the status line and the session line under it";
     EXPECT_TRUE(ShowsSoon(Idle));
 
     EXPECT_TRUE(IsWindowVisible(panel_.statusLine));

@@ -31,6 +31,14 @@ struct FakeDesktop {
     bool postsRefused = false;
     int statusChangedPosts = 0;
     std::string statusText;
+    std::string sessionText;
+    bool autoReadyTicked = false;
+    std::vector<KeyCombination> hotkeysTakenElsewhere;
+    std::optional<KeyCombination> hotkeyHeld;
+    std::optional<std::string> settingsFile;
+    bool settingsUnreadable = false;
+    bool settingsFolderReadOnly = false;
+    int settingsWrites = 0;
     bool otherInstance = false;
     int otherInstanceShown = 0;
     int pixelReads = 0;
@@ -346,6 +354,48 @@ void SetStatusText(const char* utf8Text) {
     desktop.statusText = utf8Text;
 }
 
+void SetSessionText(const char* utf8Text) {
+    Lock lock(desktopMutex);
+    desktop.sessionText = utf8Text;
+}
+
+void SetAutoReadyTicked(bool ticked) {
+    Lock lock(desktopMutex);
+    desktop.autoReadyTicked = ticked;
+}
+
+bool RegisterStartStopHotkey(KeyCombination combination) {
+    Lock lock(desktopMutex);
+    desktop.hotkeyHeld.reset();
+    if (std::ranges::find(desktop.hotkeysTakenElsewhere, combination) !=
+        desktop.hotkeysTakenElsewhere.end()) {
+        return false;
+    }
+    desktop.hotkeyHeld = combination;
+    return true;
+}
+
+void UnregisterStartStopHotkey() {
+    Lock lock(desktopMutex);
+    desktop.hotkeyHeld.reset();
+}
+
+FileRead ReadSettingsFile(std::string& text) {
+    Lock lock(desktopMutex);
+    if (desktop.settingsUnreadable) return FileRead::Unreadable;
+    if (!desktop.settingsFile) return FileRead::Missing;
+    text = *desktop.settingsFile;
+    return FileRead::Read;
+}
+
+bool WriteSettingsFile(std::string_view text) {
+    Lock lock(desktopMutex);
+    ++desktop.settingsWrites;
+    if (desktop.settingsFolderReadOnly) return false;
+    desktop.settingsFile = std::string(text);
+    return true;
+}
+
 void PostChainEnded() {
     Lock lock(desktopMutex);
     ++desktop.chainEndedPosts;
@@ -579,6 +629,51 @@ int StatusChangedPosts() {
 std::string StatusText() {
     Lock lock(desktopMutex);
     return desktop.statusText;
+}
+
+std::string SessionText() {
+    Lock lock(desktopMutex);
+    return desktop.sessionText;
+}
+
+bool AutoReadyTicked() {
+    Lock lock(desktopMutex);
+    return desktop.autoReadyTicked;
+}
+
+void TakeHotkeyElsewhere(KeyCombination combination) {
+    Lock lock(desktopMutex);
+    desktop.hotkeysTakenElsewhere.push_back(combination);
+}
+
+std::optional<KeyCombination> HotkeyHeld() {
+    Lock lock(desktopMutex);
+    return desktop.hotkeyHeld;
+}
+
+void SetSettingsFile(std::optional<std::string> text) {
+    Lock lock(desktopMutex);
+    desktop.settingsFile = std::move(text);
+}
+
+std::optional<std::string> SettingsFile() {
+    Lock lock(desktopMutex);
+    return desktop.settingsFile;
+}
+
+void MakeSettingsUnreadable() {
+    Lock lock(desktopMutex);
+    desktop.settingsUnreadable = true;
+}
+
+void MakeSettingsFolderReadOnly() {
+    Lock lock(desktopMutex);
+    desktop.settingsFolderReadOnly = true;
+}
+
+int SettingsWrites() {
+    Lock lock(desktopMutex);
+    return desktop.settingsWrites;
 }
 
 void RunOtherInstance() {

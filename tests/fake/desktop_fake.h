@@ -105,6 +105,22 @@ bool StopButtonEnabled();
 int ChainEndedPosts();
 int StatusChangedPosts();
 std::string StatusText();
+std::string SessionText();  // the line under it
+
+bool AutoReadyTicked();  // as set by the helper, not by clicks
+
+// Another program holds the combination: registering it fails.
+void TakeHotkeyElsewhere(KeyCombination combination);
+// The start/stop hotkey the helper holds now.
+std::optional<KeyCombination> HotkeyHeld();
+
+// The settings file: its text, or none; a file that cannot be read; a folder that cannot
+// be written; how often a write was tried.
+void SetSettingsFile(std::optional<std::string> text);
+std::optional<std::string> SettingsFile();
+void MakeSettingsUnreadable();
+void MakeSettingsFolderReadOnly();
+int SettingsWrites();
 
 // Another copy of the helper runs: this one cannot claim the session.
 void RunOtherInstance();

@@ -1,6 +1,9 @@
 #include "support/bot_fixture.h"
 
 #include "app/cycle_driver.h"
+#include "app/session_line.h"
+#include "app/settings.h"
+#include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
 
 void ClearBotState() {
@@ -29,4 +32,10 @@ void ClearBotState() {
     Status.status.store(HelperStatus::Idle);
     Status.shownText.clear();
     BeginRun(false);
+    // As at start-up: no run yet.
+    Session.startedMs.store(NotSinceStart);
+    Session.endedMs.store(NotSinceStart);
+    Session.shownText.clear();
+    StartStopHotkey = {};
+    SavedSettings = {};
 }

@@ -1,0 +1,149 @@
+#include "app/hotkey_dialog_win32.h"
+
+// The common controls header needs windows.h before it.
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/start_stop_hotkey.h"
+#include "desktop/utf8_win32.h"
+
+namespace {
+
+enum DialogControlId : WORD {
+    HotkeyFieldId = 201,
+    MessageLineId,
+};
+
+// Control classes by their atoms, as dialog templates name them.
+constexpr WORD ButtonClass = 0x0080;
+constexpr WORD StaticClass = 0x0082;
+
+// A dialog template built in memory: a resource file would need its own code page for
+// the Chinese texts.
+class DialogTemplate {
+  public:
+    DialogTemplate(const wchar_t* caption, short width, short height, WORD controls) {
+        // At the panel's corner rather than the screen's middle, where the game's board
+        // stands and would be covered; the system keeps it on the screen.
+        AddDword(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+        AddDword(0);  // no extended style
+        words_.push_back(controls);
+        AddBox(0, 0, width, height);
+        words_.push_back(0);  // no menu
+        words_.push_back(0);  // the dialog's own class
+        AddText(caption);
+        words_.push_back(DialogFontPoints);
+        AddText(L"MS Shell Dlg");
+    }
+
+    void AddControl(WORD id, const wchar_t* className, WORD classAtom, DWORD style,
+                    const wchar_t* caption, short x, short y, short width, short height) {
+        while (words_.size() % 2 != 0) words_.push_back(0);  // each starts on a DWORD
+        AddDword(WS_CHILD | WS_VISIBLE | style);
+        AddDword(0);
+        AddBox(x, y, width, height);
+        words_.push_back(id);
+        if (className != nullptr) {
+            AddText(className);
+        } else {
+            words_.push_back(0xFFFF);
+            words_.push_back(classAtom);
+        }
+        AddText(caption);
+        words_.push_back(0);  // no creation data
+    }
+
+    const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+
+  private:
+    static constexpr WORD DialogFontPoints = 9;
+
+    void AddDword(DWORD value) {
+        words_.push_back(LOWORD(value));
+        words_.push_back(HIWORD(value));
+    }
+    void AddBox(short x, short y, short width, short height) {
+        for (const short value : {x, y, width, height}) words_.push_back(static_cast<WORD>(value));
+    }
+    void AddText(const wchar_t* text) {
+        for (; *text != L'\0'; ++text) words_.push_back(static_cast<WORD>(*text));
+        words_.push_back(0);
+    }
+
+    std::vector<WORD> words_;
+};
+
+// The hotkey field's modifier flags beside Windows' modifier bits.
+KeyCombination FromField(LRESULT field) {
+    const BYTE flags = HIBYTE(LOWORD(field));
+    KeyCombination combination{0, LOBYTE(LOWORD(field))};
+    if ((flags & HOTKEYF_CONTROL) != 0) combination.modifiers |= ControlModifier;
+    if ((flags & HOTKEYF_ALT) != 0) combination.modifiers |= AltModifier;
+    if ((flags & HOTKEYF_SHIFT) != 0) combination.modifiers |= ShiftModifier;
+    return combination;
+}
+
+WPARAM ToField(KeyCombination combination) {
+    BYTE flags = 0;
+    if ((combination.modifiers & ControlModifier) != 0) flags |= HOTKEYF_CONTROL;
+    if ((combination.modifiers & AltModifier) != 0) flags |= HOTKEYF_ALT;
+    if ((combination.modifiers & ShiftModifier) != 0) flags |= HOTKEYF_SHIFT;
+    return MAKEWORD(static_cast<BYTE>(combination.key), flags);
+}
+
+INT_PTR CALLBACK HotkeyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            SendDlgItemMessageW(dialog, HotkeyFieldId, HKM_SETHOTKEY,
+                                ToField(StartStopHotkey.combination), 0);
+            return TRUE;  // the focus goes to the field, the first control that takes it
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                const KeyCombination wanted =
+                    FromField(SendDlgItemMessageW(dialog, HotkeyFieldId, HKM_GETHOTKEY, 0, 0));
+                const HotkeyChange change = ChangeHotkey(wanted);
+                if (change == HotkeyChange::Changed) {
+                    EndDialog(dialog, IDOK);
+                } else {
+                    SetDlgItemTextW(dialog, MessageLineId,
+                                    WideFromUtf8(HotkeyChangeMessage(change, wanted)).c_str());
+                }
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+void ShowHotkeyDialog(HWND owner) {
+    constexpr short Width = 160;
+    constexpr short Margin = 7;
+    constexpr short Inner = Width - 2 * Margin;
+    DialogTemplate dialog(L"启停热键", Width, 72, 5);
+    dialog.AddControl(0xFFFF, nullptr, StaticClass, SS_LEFT, L"按下新的组合键，再按确定：", Margin,
+                      7, Inner, 9);
+    dialog.AddControl(HotkeyFieldId, HOTKEY_CLASSW, 0, WS_BORDER | WS_TABSTOP, L"", Margin, 18,
+                      Inner, 13);
+    dialog.AddControl(MessageLineId, nullptr, StaticClass, SS_LEFT | SS_NOPREFIX, L"", Margin, 35,
+                      Inner, 9);
+    dialog.AddControl(IDOK, nullptr, ButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, L"确定", 49, 51,
+                      50, 14);
+    dialog.AddControl(IDCANCEL, nullptr, ButtonClass, BS_PUSHBUTTON | WS_TABSTOP, L"取消", 103, 51,
+                      50, 14);
+    // The old combination is given back while the dialog shows, so that it can be typed.
+    PauseHotkey();
+    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner,
+                                                   HotkeyDialogProc, 0);
+    // Cancelled, or the dialog could not be shown (-1): the old combination again, and
+    // the menu may be tried again.
+    if (result != IDOK) ResumeHotkey();
+}

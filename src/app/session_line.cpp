@@ -1,0 +1,68 @@
+#include "app/session_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/start_stop_hotkey.h"
+#include "app/status_line.h"
+
+SessionRecord Session;
+
+namespace {
+
+constexpr std::int64_t MillisecondsPerSecond = 1000;
+constexpr std::int64_t MillisecondsPerMinute = 60 * MillisecondsPerSecond;
+// The pace of the first second would swing wildly with each move.
+constexpr std::int64_t LeastPaceSpanMs = MillisecondsPerSecond;
+
+std::string ElapsedText(std::int64_t elapsedMs) {
+    const std::int64_t seconds = std::max<std::int64_t>(elapsedMs, 0) / MillisecondsPerSecond;
+    char text[32];
+    if (seconds >= 3600) {
+        std::snprintf(
+            text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+            static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
+    }
+    return text;
+}
+
+}  // namespace
+
+void BeginSession() {
+    Session.startedMs.store(SteadyMilliseconds());
+    Session.endedMs.store(NotSinceStart);
+}
+
+void EndSession() {
+    std::int64_t notEnded = NotSinceStart;
+    Session.endedMs.compare_exchange_strong(notEnded, SteadyMilliseconds());
+}
+
+std::string SessionText(std::int32_t moves, std::int64_t elapsedMs) {
+    const std::int64_t span = std::max(elapsedMs, LeastPaceSpanMs);
+    const std::int64_t pace = (std::int64_t{moves} * MillisecondsPerMinute + span / 2) / span;
+    return std::to_string(moves) + " 步 · " + std::to_string(pace) + "/分 · " +
+           ElapsedText(elapsedMs);
+}
+
+std::string HotkeyLineText(KeyCombination hotkey, bool registered) {
+    return registered ? "热键 " + HotkeyName(hotkey) : "热键：无";
+}
+
+void ShowSessionLine() {
+    const std::int64_t started = Session.startedMs.load();
+    std::string text;
+    if (started == NotSinceStart) {
+        text = HotkeyLineText(StartStopHotkey.combination, StartStopHotkey.registered);
+    } else {
+        const std::int64_t ended = Session.endedMs.load();
+        const std::int64_t until = ended != NotSinceStart ? ended : SteadyMilliseconds();
+        text = SessionText(Status.movesPlayed.load(), until - started);
+    }
+    if (text == Session.shownText) return;
+    Session.shownText = text;
+    SetSessionText(text.c_str());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The settings the user may change and that outlive the program: the start/stop hotkey
+// and the auto-ready tick, kept in a small INI file next to the program.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/hotkey_names.h"
+#include "desktop/desktop.h"
+
+struct Settings {
+    KeyCombination hotkey = DefaultHotkey;
+    bool autoReady = false;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The settings a file's text holds, and whether every line of it made sense. A line
+// that does not keeps its setting's default; keys the helper does not know are skipped.
+struct ParsedSettings {
+    Settings settings;
+    bool understood = true;
+};
+ParsedSettings ParseSettings(std::string_view text);
+std::string FormatSettings(const Settings& settings);
+
+// What the program has, and what it could not save. On the panel's thread only.
+struct SettingsRecord {
+    Settings current;
+    // A write was refused once: the settings are kept for this session, and that was said.
+    bool saveRefused = false;
+};
+extern SettingsRecord SavedSettings;
+
+// Reads the file into SavedSettings: without one, the defaults; a file that cannot be read
+// or holds nonsense gives the defaults where it fails, and the status line says so.
+void LoadSettings();
+// Writes SavedSettings. Where the file cannot be written they are kept for the session,
+// and the status line says so the first time.
+void SaveSettings();

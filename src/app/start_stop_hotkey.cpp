@@ -1,0 +1,50 @@
+#include "app/start_stop_hotkey.h"
+
+#include "app/session_line.h"
+#include "app/settings.h"
+#include "app/status_line.h"
+
+HotkeyRecord StartStopHotkey;
+
+void TakeHotkey(KeyCombination combination) {
+    StartStopHotkey.combination = combination;
+    StartStopHotkey.registered = RegisterStartStopHotkey(combination);
+    if (!StartStopHotkey.registered) ShowNotice(PanelNotice::HotkeyTaken, combination);
+    ShowSessionLine();
+}
+
+void PauseHotkey() {
+    if (StartStopHotkey.registered) UnregisterStartStopHotkey();
+    StartStopHotkey.registered = false;
+}
+
+void ResumeHotkey() {
+    if (StartStopHotkey.registered) return;
+    TakeHotkey(StartStopHotkey.combination);
+}
+
+HotkeyChange ChangeHotkey(KeyCombination wanted) {
+    if (!HasModifier(wanted)) return HotkeyChange::NoModifier;
+    if (!RegisterStartStopHotkey(wanted)) return HotkeyChange::Taken;
+    StartStopHotkey = {wanted, true};
+    // A notice of the old combination no longer holds.
+    if (Status.notice == PanelNotice::HotkeyTaken) ShowNotice(PanelNotice::None);
+    ShowSessionLine();
+    if (SavedSettings.current.hotkey != wanted) {
+        SavedSettings.current.hotkey = wanted;
+        SaveSettings();
+    }
+    return HotkeyChange::Changed;
+}
+
+std::string HotkeyChangeMessage(HotkeyChange change, KeyCombination wanted) {
+    switch (change) {
+        case HotkeyChange::Changed:
+            return {};
+        case HotkeyChange::NoModifier:
+            return "请加上 Ctrl、Alt 或 Win 键";
+        case HotkeyChange::Taken:
+            return HotkeyName(wanted) + " 已被其他程序占用";
+    }
+    return {};
+}

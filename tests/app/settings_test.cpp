@@ -1,0 +1,100 @@
+// The settings file read at start-up and written when the user changes a setting; a file
+// that is missing, unreadable or nonsense, and a folder that cannot be written.
+
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/cycle_driver.h"
+#include "app/run_control.h"
+#include "app/start_stop_hotkey.h"
+#include "app/status_line.h"
+#include "support/bot_fixture.h"
+
+namespace {
+
+constexpr KeyCombination AltF9{AltModifier, 0x78};
+constexpr const char* Invalid = "设置无效，用默认值";
+constexpr const char* KeptForSession = "设置仅本次有效";
+
+class SettingsTest : public BotTest {
+  protected:
+    static void ExpectDefaultsInForce() {
+        EXPECT_FALSE(fake::AutoReadyTicked());
+        EXPECT_FALSE(Chain.autoReady.load());
+        EXPECT_EQ(fake::HotkeyHeld(), DefaultHotkey);
+    }
+};
+
+TEST_F(SettingsTest, WithoutAFileAllIsAsBeforeAndNothingIsWritten) {
+    ApplySavedSettings();
+    ExpectDefaultsInForce();
+    EXPECT_EQ(fake::StatusText(), "");
+    EXPECT_EQ(fake::SessionText(), "热键 Ctrl+F8");
+    EXPECT_EQ(fake::SettingsWrites(), 0);
+    EXPECT_FALSE(fake::SettingsFile().has_value());
+}
+
+TEST_F(SettingsTest, TheSavedTickAndHotkeyTakeEffectWithoutAWrite) {
+    fake::SetSettingsFile("[Quelmar]\r\nHotkey=Alt+F9\r\nAutoReady=1\r\n");
+    ApplySavedSettings();
+    EXPECT_TRUE(fake::AutoReadyTicked());
+    EXPECT_TRUE(Chain.autoReady.load());
+    EXPECT_EQ(fake::HotkeyHeld(), AltF9);
+    EXPECT_EQ(fake::SessionText(), "热键 Alt+F9");
+    EXPECT_EQ(fake::SettingsWrites(), 0);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadOrMakesNoSenseGivesTheDefaultsAndSaysSo) {
+    for (const bool unreadable : {true, false}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "nonsense");
+        fake::Reset();
+        ClearBotState();
+        if (unreadable) {
+            fake::MakeSettingsUnreadable();
+        } else {
+            fake::SetSettingsFile("\x01\x02 garbage\nAutoReady=maybe\n");
+        }
+        ApplySavedSettings();
+        ExpectDefaultsInForce();
+        EXPECT_EQ(fake::StatusText(), Invalid);
+        EXPECT_EQ(fake::SettingsWrites(), 0) << "the user's file is left as it is";
+    }
+}
+
+TEST_F(SettingsTest, ATickChangeIsWrittenAndReadAtTheNextStart) {
+    ApplySavedSettings();
+    OnAutoReadyChanged(true);
+    EXPECT_TRUE(Chain.autoReady.load());
+    EXPECT_EQ(fake::SettingsWrites(), 1);
+
+    // The next start of the program.
+    const std::optional<std::string> file = fake::SettingsFile();
+    ASSERT_TRUE(file.has_value());
+    ClearBotState();
+    fake::Reset();
+    fake::SetSettingsFile(*file);
+    ApplySavedSettings();
+    EXPECT_TRUE(fake::AutoReadyTicked());
+    EXPECT_TRUE(Chain.autoReady.load());
+    EXPECT_EQ(fake::HotkeyHeld(), DefaultHotkey);
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenKeepsTheSettingsAndSaysSoOnce) {
+    fake::MakeSettingsFolderReadOnly();
+    ApplySavedSettings();
+    OnAutoReadyChanged(true);
+    EXPECT_TRUE(Chain.autoReady.load()) << "the tick holds for the session";
+    EXPECT_EQ(fake::StatusText(), KeptForSession);
+
+    ShowNotice(PanelNotice::None);
+    OnAutoReadyChanged(false);
+    ASSERT_EQ(ChangeHotkey(AltF9), HotkeyChange::Changed);
+    EXPECT_EQ(fake::SettingsWrites(), 3) << "each change is tried";
+    EXPECT_NE(fake::StatusText(), KeptForSession) << "said once only";
+    EXPECT_EQ(fake::HotkeyHeld(), AltF9) << "the hotkey holds for the session";
+}
+
+}  // namespace
