@@ -108,7 +108,7 @@ void OnChainEnded() {
     if (Chain.chainActive.load() || Bot.running.load() != 0) return;
     SetStartButtonEnabled(true);
     SetStopButtonEnabled(false);
-    ShowStatus();
+    ShowPlayEnded();
     ShowSessionLine();
 }
 

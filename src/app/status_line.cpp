@@ -1,5 +1,7 @@
 #include "app/status_line.h"
 
+#include <limits>
+
 #include "app/cycle_driver.h"
 #include "app/hotkey_names.h"
 #include "desktop/desktop.h"
@@ -18,6 +20,8 @@ constexpr const char* MovesSuffix = " 步";
 
 // Long enough to be read; a notice during play then gives way to the play's status.
 constexpr std::int64_t NoticeDuringPlayMs = 5000;
+// A notice that comes while idle stays until the panel has news of play.
+constexpr std::int64_t NoticeUntilNextStart = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
@@ -69,7 +73,6 @@ void ResetStatus(bool gameNotPlaced) {
     Status.gameNotPlaced.store(gameNotPlaced);
     Status.postedText.clear();
     Status.postedMs = NotSinceStart;
-    Status.notice = PanelNotice::None;
 }
 
 void ReportStatus(HelperStatus status) {
@@ -85,21 +88,25 @@ void ReportStatus(HelperStatus status) {
 
 void ShowStatusNow(HelperStatus status) {
     Status.status.store(status);
+    Status.notice = PanelNotice::None;
     ShowStatus();
 }
 
 void ShowNotice(PanelNotice notice, KeyCombination hotkey) {
     Status.notice = notice;
-    Status.noticeMs = SteadyMilliseconds();
+    Status.noticeUntilMs =
+        Chain.chainActive.load() ? SteadyMilliseconds() + NoticeDuringPlayMs : NoticeUntilNextStart;
     Status.noticeHotkey = hotkey;
     ShowStatus();
 }
 
+void ShowPlayEnded() {
+    if (Status.noticeUntilMs != NoticeUntilNextStart) Status.notice = PanelNotice::None;
+    ShowStatus();
+}
+
 void ShowStatus() {
-    if (Status.notice != PanelNotice::None && Chain.chainActive.load() &&
-        SteadyMilliseconds() - Status.noticeMs >= NoticeDuringPlayMs) {
-        Status.notice = PanelNotice::None;
-    }
+    if (SteadyMilliseconds() >= Status.noticeUntilMs) Status.notice = PanelNotice::None;
     const std::string text = Status.notice != PanelNotice::None
                                  ? NoticeText(Status.notice, Status.noticeHotkey)
                                  : RecordedText();

@@ -19,8 +19,9 @@ enum class HelperStatus : std::int32_t {
     ScreenUnreadable,  // the system gives no picture of the screen; kept last
 };
 
-// What the panel tells of itself, not of play. Shown instead of the status until the next
-// Start; one that comes during play is shown for a few seconds.
+// What the panel tells of itself, not of play. Shown instead of the status until the panel
+// has news of play (Start, the end of a chain); one that comes during play is shown for
+// a few seconds.
 enum class PanelNotice : std::int32_t {
     None,
     HotkeyTaken,             // another program holds the start/stop hotkey
@@ -39,9 +40,9 @@ struct StatusRecord {
     // The text last posted to the panel, and when; by the cycle's thread.
     std::string postedText;
     std::int64_t postedMs = NotSinceStart;
-    // The notice shown instead, since when, and the hotkey it names; by the panel's thread.
+    // The notice shown instead, until when, and the hotkey it names; by the panel's thread.
     PanelNotice notice = PanelNotice::None;
-    std::int64_t noticeMs = NotSinceStart;
+    std::int64_t noticeUntilMs = 0;
     KeyCombination noticeHotkey;
     // The text the line shows; by the panel's thread.
     std::string shownText;
@@ -49,8 +50,8 @@ struct StatusRecord {
 
 extern StatusRecord Status;
 
-// A new run: no move played, nothing posted yet and no notice; whether the game stands
-// where it was placed.
+// A new run: no move played and nothing posted yet; whether the game stands where it
+// was placed.
 void ResetStatus(bool gameNotPlaced);
 
 // The line's text for a status, in UTF-8.
@@ -61,11 +62,14 @@ std::string NoticeText(PanelNotice notice, KeyCombination hotkey);
 // Records the status, from any thread. A change is posted to the panel, but no more often
 // than a few times a second: a later report passes on what was held back.
 void ReportStatus(HelperStatus status);
-// Records the status and shows it at once; on the panel's thread only.
+// Records the status and shows it at once, in place of any notice; on the panel's thread
+// only.
 void ShowStatusNow(HelperStatus status);
 // Shows the notice, or the recorded status, if the line does not say it yet; on the
 // panel's thread only.
 void ShowStatus();
-// Shows a notice at once, until the next Start or, during play, for a few seconds; on the
-// panel's thread only.
+// Shows a notice at once; None ends the one shown. On the panel's thread only.
 void ShowNotice(PanelNotice notice, KeyCombination hotkey = {});
+// Shows why play ended, which outranks a notice that came during play; on the panel's
+// thread only, as often as it likes.
+void ShowPlayEnded();

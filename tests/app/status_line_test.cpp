@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/hotkey_names.h"
 #include "cycle_fixture.h"
 
 namespace {
@@ -212,6 +213,44 @@ TEST_F(StatusLineTest, TickWhilePlayingLeavesTheButtonsAlone) {
     OnPanelTick();
     EXPECT_FALSE(fake::StartButtonEnabled());
     EXPECT_TRUE(fake::StopButtonEnabled());
+}
+
+// --- Notices of the panel beside play's status ---------------------------------------------
+
+constexpr KeyCombination AltF9{AltModifier, 0x78};
+constexpr std::int64_t NoticeDuringPlayMs = 5000;
+constexpr const char* HotkeyTaken = "Ctrl+F8 已被占用";
+constexpr const char* KeptForSession = "设置仅本次有效";
+
+TEST_F(StatusLineTest, AnIdleNoticeStaysUntilTheNextStartWhateverTheTicks) {
+    ShowNotice(PanelNotice::HotkeyTaken, DefaultHotkey);
+    for (int tick = 0; tick < 10; ++tick) {
+        fake::AdvanceClock(500);
+        OnPanelTick();
+    }
+    EXPECT_EQ(fake::StatusText(), HotkeyTaken);
+    // What Start finds outranks it, a game window missing too.
+    fake::CloseWindow(game_);
+    OnStart();
+    EXPECT_EQ(fake::StatusText(), "未找到游戏窗口");
+}
+
+TEST_F(StatusLineTest, ANoticeDuringPlayShowsForAWhileAndGivesWayToWhyPlayEnded) {
+    PaintBoardWithoutMove();
+    OnStart();
+    ShowNotice(PanelNotice::SettingsKeptForSession);
+    EXPECT_EQ(fake::StatusText(), KeptForSession);
+    ASSERT_NO_FATAL_FAILURE(PlayFor(NoticeDuringPlayMs / 2));
+    OnPanelTick();
+    EXPECT_EQ(fake::StatusText(), KeptForSession);
+    ASSERT_NO_FATAL_FAILURE(PlayFor(NoticeDuringPlayMs));
+    OnPanelTick();
+    EXPECT_EQ(fake::StatusText(), "运行中：0 步") << "play's status again";
+
+    ShowNotice(PanelNotice::SettingsKeptForSession, AltF9);
+    fake::CloseWindow(game_);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    ASSERT_NO_FATAL_FAILURE(ExpectIdleSaying("游戏已关闭"));
 }
 
 }  // namespace

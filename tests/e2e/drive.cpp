@@ -3,9 +3,13 @@
 namespace e2e {
 
 namespace {
-// Fails when there is no file, which is what was wanted.
-ChildProcess StartHelper(Helper::Settings settings) {
+void RemoveFreshSettings(Helper::Settings settings) {
+    // Fails when there is no file, which is what was wanted.
     if (settings == Helper::Settings::Fresh) DeleteFileW(HelperSettingsFile().c_str());
+}
+
+ChildProcess StartHelper(Helper::Settings settings) {
+    RemoveFreshSettings(settings);
     return ChildProcess(Quoted(BuiltProgram(HelperProgram)));
 }
 }  // namespace
@@ -15,7 +19,7 @@ std::wstring HelperSettingsFile() {
     return path.replace(path.rfind(L".exe"), 4, L".ini");
 }
 
-Helper::Helper(Settings settings) : process_(StartHelper(settings)) {
+Helper::Helper(Settings settings) : settings_(settings), process_(StartHelper(settings)) {
     if (process_.Started()) panel_ = FindControlPanel(process_.Id());
 }
 
@@ -24,6 +28,7 @@ Helper::~Helper() {
         if (panel_.stop != nullptr && Enabled(panel_.stop)) PressStop();
         Close();
     }
+    RemoveFreshSettings(settings_);
 }
 
 bool Helper::TickAutoReady() {

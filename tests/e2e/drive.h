@@ -30,8 +30,9 @@ class Helper {
     // Whether the settings file left by an earlier helper is used, or removed first.
     enum class Settings { Fresh, Kept };
 
-    // Starts the helper and waits for its panel. Fresh: no test inherits another's tick
-    // or hotkey.
+    // Starts the helper and waits for its panel. Fresh: the file is removed before the
+    // start and after the end, so that no test, nor a helper started some other way,
+    // inherits another's tick or hotkey.
     explicit Helper(Settings settings = Settings::Fresh);
     ~Helper();
     Helper(const Helper&) = delete;
@@ -56,6 +57,7 @@ class Helper {
     std::optional<DWORD> Close();
 
   private:
+    Settings settings_;
     ChildProcess process_;
     ControlPanel panel_;
 };

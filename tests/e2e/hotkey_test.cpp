@@ -125,10 +125,10 @@ TEST_F(HotkeyTest, TheTickIsWrittenWhenChangedAndReadAtTheNextStart) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Hotkey=Ctrl+F8"), lines.end());
     ASSERT_EQ(helper_->Close(), 0u);
 
-    helper_ = std::make_unique<Helper>(Helper::Settings::Kept);
-    ASSERT_TRUE(helper_->Found());
-    EXPECT_TRUE(IsChecked(helper_->Panel().autoReady)) << "the tick was not read back";
-    DeleteFileW(settings.c_str());
+    // The first helper, Fresh, removes the file when the test ends, after this one.
+    const Helper next(Helper::Settings::Kept);
+    ASSERT_TRUE(next.Found());
+    EXPECT_TRUE(IsChecked(next.Panel().autoReady)) << "the tick was not read back";
 }
 
 // The panel's menu command that opens the hotkey dialog, as a right-click's menu posts it.

@@ -31,6 +31,7 @@ void ClearBotState() {
     Chain.cycleActive.store(false);
     Status.status.store(HelperStatus::Idle);
     Status.shownText.clear();
+    Status.notice = PanelNotice::None;
     BeginRun(false);
     // As at start-up: no run yet.
     Session.startedMs.store(NotSinceStart);
