@@ -66,6 +66,27 @@ constexpr ControlLayout Controls[] = {
 DWORD startupError = ERROR_SUCCESS;
 const wchar_t* failedPart = L"The control window could not be created.";
 
+// A tooltip over the panel and over each control that takes the pointer: a disabled
+// button does not, and the panel beneath it then shows the hint. Its text is set later;
+// without the tooltip (null) the panel works all the same.
+HWND CreatePanelHint(HWND window, HINSTANCE instance) {
+    HWND hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window,
+                                nullptr, instance, nullptr);
+    if (hint == nullptr) return nullptr;
+    wchar_t empty[] = L"";
+    for (const int id : {0, int{AutoReadyBoxId}, int{StartButtonId}, int{StopButtonId}}) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(id == 0 ? window : GetDlgItem(window, id));
+        tool.lpszText = empty;
+        SendMessageW(hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    return hint;
+}
+
 // False, with the reason kept, when the system refused a control or the tick.
 bool CreateControls(HWND window, HINSTANCE instance) {
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
@@ -86,9 +107,14 @@ bool CreateControls(HWND window, HINSTANCE instance) {
         failedPart = L"The control window's timer could not be created.";
         return false;
     }
-    AttachControlWindow({window, GetDlgItem(window, AutoReadyBoxId),
-                         GetDlgItem(window, StartButtonId), GetDlgItem(window, StopButtonId),
-                         GetDlgItem(window, StatusLineId), GetDlgItem(window, SessionLineId)});
+    const ControlWindowParts parts{window,
+                                   GetDlgItem(window, AutoReadyBoxId),
+                                   GetDlgItem(window, StartButtonId),
+                                   GetDlgItem(window, StopButtonId),
+                                   GetDlgItem(window, StatusLineId),
+                                   GetDlgItem(window, SessionLineId),
+                                   CreatePanelHint(window, instance)};
+    AttachControlWindow(parts);
     return true;
 }
 

@@ -6,11 +6,19 @@
 
 HotkeyRecord StartStopHotkey;
 
+namespace {
+// The panel's hint always names the hotkey; its second line does until the first run.
+void ShowHotkey() {
+    SetPanelHint(HotkeyLineText(StartStopHotkey.combination, StartStopHotkey.registered).c_str());
+    ShowSessionLine();
+}
+}  // namespace
+
 void TakeHotkey(KeyCombination combination) {
     StartStopHotkey.combination = combination;
     StartStopHotkey.registered = RegisterStartStopHotkey(combination);
     if (!StartStopHotkey.registered) ShowNotice(PanelNotice::HotkeyTaken, combination);
-    ShowSessionLine();
+    ShowHotkey();
 }
 
 void PauseHotkey() {
@@ -29,7 +37,7 @@ HotkeyChange ChangeHotkey(KeyCombination wanted) {
     StartStopHotkey = {wanted, true};
     // A notice of the old combination no longer holds.
     if (Status.notice == PanelNotice::HotkeyTaken) ShowNotice(PanelNotice::None);
-    ShowSessionLine();
+    ShowHotkey();
     if (SavedSettings.current.hotkey != wanted) {
         SavedSettings.current.hotkey = wanted;
         SaveSettings();

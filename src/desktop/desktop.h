@@ -157,6 +157,9 @@ void PostStatusChanged();
 // after it, the start/stop hotkey before the first run; UTF-8.
 void SetSessionText(const char* utf8Text);
 
+// The hint that shows while the pointer rests on the panel, on its controls too; UTF-8.
+void SetPanelHint(const char* utf8Text);
+
 // Ticks or unticks the auto-ready box without it telling of a click.
 void SetAutoReadyTicked(bool ticked);
 

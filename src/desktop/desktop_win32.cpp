@@ -1,5 +1,7 @@
 #include "desktop/desktop_win32.h"
 
+// The common controls header needs windows.h before it.
+#include <commctrl.h>
 #include <dwmapi.h>
 #include <shellapi.h>
 
@@ -219,6 +221,18 @@ void SetStatusText(const char* utf8Text) {
 
 void SetSessionText(const char* utf8Text) {
     SetWindowTextW(panel.sessionLine, WideFromUtf8(utf8Text).c_str());
+}
+
+void SetPanelHint(const char* utf8Text) {
+    std::wstring text = WideFromUtf8(utf8Text);
+    for (HWND tool : {panel.window, panel.autoReadyBox, panel.startButton, panel.stopButton}) {
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = panel.window;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        info.lpszText = text.data();
+        SendMessageW(panel.hint, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+    }
 }
 
 void SetAutoReadyTicked(bool ticked) {

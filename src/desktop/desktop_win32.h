@@ -20,6 +20,7 @@ struct ControlWindowParts {
     HWND stopButton;
     HWND statusLine;
     HWND sessionLine;
+    HWND hint;  // a tooltip with the panel and its controls as its tools
 };
 void AttachControlWindow(const ControlWindowParts& parts);
 

@@ -57,6 +57,7 @@ TEST_F(SessionLineTest, ShowsTheRunAndKeepsItsSummaryUntilTheNextStart) {
     fake::AdvanceClock(60'000);
     OnPanelTick();
     EXPECT_EQ(fake::SessionText(), summary) << "the summary stands still after the run";
+    EXPECT_EQ(fake::PanelHint(), "热键 Ctrl+F8") << "the hint names the hotkey still";
 
     // The next Start counts from nothing.
     OnStart();

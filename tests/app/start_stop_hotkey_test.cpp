@@ -34,6 +34,7 @@ TEST_F(HotkeyTest, AHotkeyHeldElsewhereIsSaidAndTheButtonsStillPlay) {
     ApplySavedSettings();
     EXPECT_EQ(fake::StatusText(), "Ctrl+F8 已被占用");
     EXPECT_EQ(fake::SessionText(), "热键：无");
+    EXPECT_EQ(fake::PanelHint(), "热键：无");
     EXPECT_FALSE(fake::HotkeyHeld().has_value());
 
     PaintBoardWithOneMove();
@@ -128,6 +129,7 @@ TEST_F(HotkeyTest, AChangeIsTakenShownAndSavedOnlyWhenItDiffers) {
     EXPECT_EQ(ChangeHotkey(AltF9), HotkeyChange::Changed);
     EXPECT_EQ(fake::HotkeyHeld(), AltF9);
     EXPECT_EQ(fake::SessionText(), "热键 Alt+F9");
+    EXPECT_EQ(fake::PanelHint(), "热键 Alt+F9");
     ASSERT_TRUE(fake::SettingsFile().has_value());
     EXPECT_NE(fake::SettingsFile()->find("Hotkey=Alt+F9"), std::string::npos);
 }

@@ -32,6 +32,7 @@ struct FakeDesktop {
     int statusChangedPosts = 0;
     std::string statusText;
     std::string sessionText;
+    std::string panelHint;
     bool autoReadyTicked = false;
     std::vector<KeyCombination> hotkeysTakenElsewhere;
     std::optional<KeyCombination> hotkeyHeld;
@@ -359,6 +360,11 @@ void SetSessionText(const char* utf8Text) {
     desktop.sessionText = utf8Text;
 }
 
+void SetPanelHint(const char* utf8Text) {
+    Lock lock(desktopMutex);
+    desktop.panelHint = utf8Text;
+}
+
 void SetAutoReadyTicked(bool ticked) {
     Lock lock(desktopMutex);
     desktop.autoReadyTicked = ticked;
@@ -634,6 +640,11 @@ std::string StatusText() {
 std::string SessionText() {
     Lock lock(desktopMutex);
     return desktop.sessionText;
+}
+
+std::string PanelHint() {
+    Lock lock(desktopMutex);
+    return desktop.panelHint;
 }
 
 bool AutoReadyTicked() {

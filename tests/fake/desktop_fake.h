@@ -106,6 +106,7 @@ int ChainEndedPosts();
 int StatusChangedPosts();
 std::string StatusText();
 std::string SessionText();  // the line under it
+std::string PanelHint();    // the tooltip over the panel
 
 bool AutoReadyTicked();  // as set by the helper, not by clicks
 
