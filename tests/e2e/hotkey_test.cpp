@@ -1,6 +1,6 @@
 // The start/stop hotkey pressed as a user would, while the game has the focus; a hotkey
-// another program holds; the settings file written when the tick changes and read at the
-// next start.
+// another program holds; a new one picked in the panel's dialog; the settings file
+// written when the tick changes and read at the next start.
 
 #include <gtest/gtest.h>
 
