@@ -24,12 +24,12 @@ constexpr WORD StaticClass = 0x0082;
 // the Chinese texts.
 class DialogTemplate {
   public:
-    DialogTemplate(const wchar_t* caption, short width, short height, WORD controls) {
+    DialogTemplate(const wchar_t* caption, short width, short height) {
         // At the panel's corner rather than the screen's middle, where the game's board
         // stands and would be covered; the system keeps it on the screen.
         AddDword(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
-        AddDword(0);  // no extended style
-        words_.push_back(controls);
+        AddDword(0);          // no extended style
+        words_.push_back(0);  // the count of controls, grown by AddControl
         AddBox(0, 0, width, height);
         words_.push_back(0);  // no menu
         words_.push_back(0);  // the dialog's own class
@@ -40,6 +40,7 @@ class DialogTemplate {
 
     void AddControl(WORD id, const wchar_t* className, WORD classAtom, DWORD style,
                     const wchar_t* caption, short x, short y, short width, short height) {
+        ++words_[ControlCountWord];
         while (words_.size() % 2 != 0) words_.push_back(0);  // each starts on a DWORD
         AddDword(WS_CHILD | WS_VISIBLE | style);
         AddDword(0);
@@ -59,6 +60,8 @@ class DialogTemplate {
 
   private:
     static constexpr WORD DialogFontPoints = 9;
+    // After the style and the extended style.
+    static constexpr std::size_t ControlCountWord = 4;
 
     void AddDword(DWORD value) {
         words_.push_back(LOWORD(value));
@@ -128,7 +131,8 @@ void ShowHotkeyDialog(HWND owner) {
     constexpr short Width = 160;
     constexpr short Margin = 7;
     constexpr short Inner = Width - 2 * Margin;
-    DialogTemplate dialog(L"启停热键", Width, 72, 5);
+    constexpr short Height = 72;
+    DialogTemplate dialog(L"启停热键", Width, Height);
     dialog.AddControl(0xFFFF, nullptr, StaticClass, SS_LEFT, L"按下新的组合键，再按确定：", Margin,
                       7, Inner, 9);
     dialog.AddControl(HotkeyFieldId, HOTKEY_CLASSW, 0, WS_BORDER | WS_TABSTOP, L"", Margin, 18,
