@@ -18,9 +18,9 @@ namespace {
 constexpr ULONGLONG RepaintWaitMs = 500;
 constexpr DWORD RepaintPollMs = 2;
 
-HWND controlWindow = nullptr;
 // The thread that owns the control window, the only one with messages to dispatch.
 std::atomic<DWORD> windowThread{0};
+// Set once, before any cycle thread starts.
 ControlWindowParts panel{};
 void (*exitCleanup)() = nullptr;
 std::atomic_flag endStarted = ATOMIC_FLAG_INIT;
@@ -67,12 +67,11 @@ DWORD WINAPI RunDetached(LPVOID parameter) {
 
 void AttachControlWindow(const ControlWindowParts& parts) {
     panel = parts;
-    controlWindow = parts.window;
     windowThread.store(GetCurrentThreadId());
 }
 
 void DispatchWindowMessage(MSG& message) {
-    if (controlWindow != nullptr && IsDialogMessageW(controlWindow, &message)) return;
+    if (panel.window != nullptr && IsDialogMessageW(panel.window, &message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
@@ -190,12 +189,12 @@ void ProcessPendingEvents() {
 }
 
 WindowRect ReadControlWindowRect() {
-    return ReadWindowRect(reinterpret_cast<WindowHandle>(controlWindow));
+    return ReadWindowRect(reinterpret_cast<WindowHandle>(panel.window));
 }
 
 void MoveControlWindow(std::int32_t left, std::int32_t top) {
     // Not activated: the game stays in front, where Start raised it.
-    SetWindowPos(controlWindow, nullptr, left, top, 0, 0,
+    SetWindowPos(panel.window, nullptr, left, top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -224,12 +223,15 @@ void SetSessionText(const char* utf8Text) {
 }
 
 void SetPanelHint(const char* utf8Text) {
+    // Every tool the tooltip was given gets the same text.
     std::wstring text = WideFromUtf8(utf8Text);
-    for (HWND tool : {panel.window, panel.autoReadyBox, panel.startButton, panel.stopButton}) {
-        TTTOOLINFOW info{};
+    const auto tools = static_cast<UINT>(SendMessageW(panel.hint, TTM_GETTOOLCOUNT, 0, 0));
+    for (UINT index = 0; index < tools; ++index) {
+        TTTOOLINFOW info{};  // no text buffer: the enumeration copies no text
         info.cbSize = sizeof info;
-        info.hwnd = panel.window;
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        if (SendMessageW(panel.hint, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&info)) == 0) {
+            continue;
+        }
         info.lpszText = text.data();
         SendMessageW(panel.hint, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
     }
@@ -243,21 +245,21 @@ void SetAutoReadyTicked(bool ticked) {
 bool RegisterStartStopHotkey(KeyCombination combination) {
     UnregisterStartStopHotkey();
     // MOD_NOREPEAT: a key held down toggles once, not at the keyboard's repeat rate.
-    return RegisterHotKey(controlWindow, StartStopHotkeyId, combination.modifiers | MOD_NOREPEAT,
+    return RegisterHotKey(panel.window, StartStopHotkeyId, combination.modifiers | MOD_NOREPEAT,
                           combination.key) != FALSE;
 }
 
 void UnregisterStartStopHotkey() {
     // Fails when none is held, which is what was wanted.
-    UnregisterHotKey(controlWindow, StartStopHotkeyId);
+    UnregisterHotKey(panel.window, StartStopHotkeyId);
 }
 
 void PostStatusChanged() {
     // Never waits; a lost message is made good by the panel's twice-a-second tick.
-    PostMessageW(controlWindow, StatusChangedMessage, 0, 0);
+    PostMessageW(panel.window, StatusChangedMessage, 0, 0);
 }
 
-void PostChainEnded() { PostMessageW(controlWindow, ChainEndedMessage, 0, 0); }
+void PostChainEnded() { PostMessageW(panel.window, ChainEndedMessage, 0, 0); }
 
 void OpenWebAddress(const char* address) {
     const std::wstring wide = WideFromUtf8(address);
