@@ -3,6 +3,7 @@
 // The common controls header needs windows.h before it.
 #include <commctrl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,21 +79,32 @@ class DialogTemplate {
     std::vector<WORD> words_;
 };
 
-// The hotkey field's modifier flags beside Windows' modifier bits.
+// The hotkey field's modifier flags beside Windows' modifier bits; the field has no flag
+// for the Windows key.
+struct FieldModifier {
+    BYTE flag;
+    std::uint32_t modifier;
+};
+constexpr FieldModifier FieldModifiers[] = {
+    {HOTKEYF_CONTROL, ControlModifier},
+    {HOTKEYF_ALT, AltModifier},
+    {HOTKEYF_SHIFT, ShiftModifier},
+};
+
 KeyCombination FromField(LRESULT field) {
     const BYTE flags = HIBYTE(LOWORD(field));
     KeyCombination combination{0, LOBYTE(LOWORD(field))};
-    if ((flags & HOTKEYF_CONTROL) != 0) combination.modifiers |= ControlModifier;
-    if ((flags & HOTKEYF_ALT) != 0) combination.modifiers |= AltModifier;
-    if ((flags & HOTKEYF_SHIFT) != 0) combination.modifiers |= ShiftModifier;
+    for (const FieldModifier& pair : FieldModifiers) {
+        if ((flags & pair.flag) != 0) combination.modifiers |= pair.modifier;
+    }
     return combination;
 }
 
 WPARAM ToField(KeyCombination combination) {
     BYTE flags = 0;
-    if ((combination.modifiers & ControlModifier) != 0) flags |= HOTKEYF_CONTROL;
-    if ((combination.modifiers & AltModifier) != 0) flags |= HOTKEYF_ALT;
-    if ((combination.modifiers & ShiftModifier) != 0) flags |= HOTKEYF_SHIFT;
+    for (const FieldModifier& pair : FieldModifiers) {
+        if ((combination.modifiers & pair.modifier) != 0) flags |= pair.flag;
+    }
     return MAKEWORD(static_cast<BYTE>(combination.key), flags);
 }
 
