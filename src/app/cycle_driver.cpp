@@ -11,6 +11,7 @@
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/find_move.h"
+#include "search/move_answers.h"
 #include "search/pair_scan.h"
 #include "state/bot_state.h"
 
@@ -77,7 +78,16 @@ void EndChain(HelperStatus reason) {
     PostChainEnded();
 }
 
-enum class Look { Played, AtRest, NotAtRest, OutOfView, GameGone, ClicksRefused, Unreadable };
+enum class Look {
+    Played,
+    AtRest,
+    MovesRefused,  // at rest, every move found there left unanswered
+    NotAtRest,
+    OutOfView,
+    GameGone,
+    ClicksRefused,
+    Unreadable
+};
 
 // What a look ends with when the game is not in view.
 Look AwayFromView(GameView view) {
@@ -92,6 +102,16 @@ Look NothingRead() {
                                                                            : Look::NotAtRest;
 }
 
+// A board at rest showing the picture the last move was played on: the game left the move
+// unanswered. Any other picture at rest: the board has changed since.
+void JudgeLastMove() {
+    if (ShowsPictureOfLastMove()) {
+        NoteMoveUnanswered();
+    } else {
+        NoteBoardChanged();
+    }
+}
+
 // Reads the board and plays a move only on a board at rest that is still in view after
 // the capture: a window may have covered it meanwhile.
 Look PlayBoardAtRest() {
@@ -104,10 +124,11 @@ Look PlayBoardAtRest() {
     Cycles.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
     if (view != GameView::InView) return AwayFromView(view);
+    JudgeLastMove();
     const bool played = FindMove();
     ProcessPendingEvents();
     if (ClicksRefused()) return Look::ClicksRefused;
-    if (!played) return Look::AtRest;
+    if (!played) return AnyPassedOver() ? Look::MovesRefused : Look::AtRest;
     // A move's last click goes to its candidate cell, where the game now takes its pointer
     // to be.
     NoteMovePlayed(Bot.candidateCell, SteadyMilliseconds());
@@ -128,6 +149,9 @@ void ReportLook(Look look) {
     switch (look) {
         case Look::OutOfView:
             ReportStatus(HelperStatus::GameOutOfView);
+            return;
+        case Look::MovesRefused:
+            ReportStatus(HelperStatus::MovesRefused);
             return;
         case Look::NotAtRest:
             // A window found showing over the board is taken to show there until the
@@ -166,6 +190,7 @@ void BeginRun(bool gameNotPlaced) {
     BeginRestTracking();
     ResetView();
     ResetClicks();
+    BeginMoveAnswers();
     ResetStatus(gameNotPlaced);
     BeginSession();
     Cycles = {};

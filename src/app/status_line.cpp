@@ -34,6 +34,8 @@ std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameN
                    std::to_string(movesPlayed) + MovesSuffix;
         case HelperStatus::WaitingForRest:
             return "等待棋盘静止";
+        case HelperStatus::MovesRefused:
+            return "游戏不接受走法";
         case HelperStatus::GameOutOfView:
             return "看不到游戏画面";
         case HelperStatus::NoGameWindow:

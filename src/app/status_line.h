@@ -12,6 +12,7 @@ enum class HelperStatus : std::int32_t {
     Idle,
     Playing,           // with the moves played since Start, and where the game stands
     WaitingForRest,    // the board has not held still for a while
+    MovesRefused,      // the game left every move of the board shown unanswered
     GameOutOfView,     // covered, minimised or moved
     NoGameWindow,      // Start found no game
     GameClosed,        // the game went while the helper played

@@ -15,7 +15,7 @@ namespace {
 constexpr std::int64_t LearnHoldMs = 90;
 // The picture a move was played on is not played again for this long: the game answers
 // within it. Shown this long after the move, the move went unanswered (the game was busy,
-// or the move was not one), and the same picture may be played again, so play never stops.
+// lost a click or refused the move), and the same picture may be played again.
 constexpr std::int64_t UnansweredMoveMs = 500;
 // While a few cells still change, a colour is learnt as a kind of tile only from this many
 // cells that held still: in a slow swap the board's background shows at one sample point
@@ -292,7 +292,7 @@ void MakePlayableList(std::int64_t nowMs) {
 bool JudgePicture(std::int64_t nowMs) {
     if (!KindsKnownOrLeftOut(nowMs)) return false;
     if (AnyTileOffItsCell(nowMs)) return false;
-    if (!ShowsThePlayedPicture(nowMs)) return true;
+    if (!Rest.seen.showsPlayedPicture) return true;
     const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : UnansweredMoveMs;
     return nowMs - Rest.movePlayedMs >= wait;
 }
@@ -320,11 +320,14 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
         }
     }
     NoteRecolouredCells(nowMs);
+    Rest.seen.showsPlayedPicture = ShowsThePlayedPicture(nowMs);
     Rest.seen.atRest = !line && JudgePicture(nowMs);
     MakePlayableList(nowMs);
 }
 
 bool BoardAtRest() { return Rest.seen.atRest; }
+
+bool ShowsPictureOfLastMove() { return Rest.seen.showsPlayedPicture; }
 
 void ConfirmKinds() { Rest.confirmedKinds = Rest.kinds; }
 

@@ -50,6 +50,9 @@ struct RestRecord {
         CellTimeList recolouredSeen;
         ColourList playable;  // the last capture's colours as played: a cell left out unique
         bool atRest = false;  // the verdict on the last capture
+        // Whether the last capture shows, in every cell in play, the picture the last
+        // move was played on.
+        bool showsPlayedPicture = false;
     } seen;
     KindList kinds;           // the kinds of tile seen at rest since Start
     KindList confirmedKinds;  // those kinds as they were when the game was last in view
@@ -74,6 +77,9 @@ void RestartRest();
 void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs);
 // The verdict on the picture noted last.
 bool BoardAtRest();
+// Whether the picture noted last is the one the last move was played on, as far as its
+// cells are in play: at rest, the game has left that move unanswered.
+bool ShowsPictureOfLastMove();
 // The picture noted last, at rest, was the game's own: the kinds known now are the game's.
 void ConfirmKinds();
 // The picture noted last was not the game's own (a layered window showed a board of its

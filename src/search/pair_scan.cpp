@@ -3,6 +3,7 @@
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/cell_geometry.h"
+#include "search/move_answers.h"
 #include "state/bot_state.h"
 #include "state/text_values.h"
 
@@ -93,6 +94,7 @@ bool NotFirstRow(std::int32_t n) {
 
 bool PlayMove(std::int32_t target, std::int32_t candidate) {
     if (!HasSamplePoint(target) || !HasSamplePoint(candidate)) return false;
+    if (IsPassedOver({target, candidate})) return false;
     // Both points are taken before the first click, whose event processing may run
     // other handlers. The game is sent them from its window's corner: the sample points
     // are screen points, which are the game's own only while it stands at (0, 0).
@@ -103,7 +105,9 @@ bool PlayMove(std::int32_t target, std::int32_t candidate) {
     const std::int32_t targetY = Bot.YList[target - 1] - top;
     const std::int32_t candidateX = Bot.XList[candidate - 1] - left;
     const std::int32_t candidateY = Bot.YList[candidate - 1] - top;
+    NoteMoveMade({target, candidate});
     ClickAt(game, targetX, targetY);
+    if (Answers.secondClickDelayMs > 0) SleepMilliseconds(Answers.secondClickDelayMs);
     ClickAt(game, candidateX, candidateY);
     // The patterns' candidate already stands here; the catch-all's is kept the same way,
     // so that after a move the field names the cell its last click went to.

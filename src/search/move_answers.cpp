@@ -1,0 +1,58 @@
+#include "search/move_answers.h"
+
+#include <algorithm>
+
+MoveAnswerRecord Answers;
+
+namespace {
+
+// A move left unanswered once may have lost a click; left unanswered again, the game
+// refuses it on this picture.
+constexpr int UnansweredTimesBeforePassedOver = 2;
+// Some games take a click as a move's second only 70 to 100 ms after the first, and as a
+// new selection before that. The delay grows by this much at each move left unanswered
+// until one is taken, up to a second click about 250 ms after the first.
+constexpr std::int32_t SecondClickDelayStepMs = 50;
+constexpr std::int32_t MaxSecondClickDelayMs = 200;
+
+bool SameSwap(MoveCells a, MoveCells b) {
+    return (a.target == b.target && a.candidate == b.candidate) ||
+           (a.target == b.candidate && a.candidate == b.target);
+}
+
+}  // namespace
+
+void BeginMoveAnswers() { Answers = {}; }
+
+void NoteMoveMade(MoveCells move) {
+    if (!SameSwap(move, Answers.last)) Answers.lastUnanswered = 0;
+    Answers.last = move;
+    Answers.awaitingAnswer = true;
+}
+
+void NoteBoardChanged() {
+    if (Answers.awaitingAnswer) Answers.delayTaken = true;
+    Answers.last = {};
+    Answers.lastUnanswered = 0;
+    Answers.awaitingAnswer = false;
+    Answers.passedOver.clear();
+}
+
+void NoteMoveUnanswered() {
+    if (!Answers.awaitingAnswer) return;
+    Answers.awaitingAnswer = false;
+    if (++Answers.lastUnanswered >= UnansweredTimesBeforePassedOver) {
+        Answers.passedOver.push_back(Answers.last);
+    }
+    if (!Answers.delayTaken) {
+        Answers.secondClickDelayMs =
+            std::min(Answers.secondClickDelayMs + SecondClickDelayStepMs, MaxSecondClickDelayMs);
+    }
+}
+
+bool IsPassedOver(MoveCells move) {
+    return std::any_of(Answers.passedOver.begin(), Answers.passedOver.end(),
+                       [move](MoveCells passed) { return SameSwap(move, passed); });
+}
+
+bool AnyPassedOver() { return !Answers.passedOver.empty(); }

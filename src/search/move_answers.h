@@ -1,0 +1,45 @@
+#pragma once
+// What the game's answers to the moves have taught during a run. A game may leave a move
+// unanswered: a locked tile, a special tile read as an ordinary one, a click it lost, a
+// second click that came too soon after the first. Such a move is tried once more, then
+// passed over on that picture, so that the search plays the next move it finds instead of
+// the same one again and again. A game that leaves the first moves of a run unanswered
+// may want more time between a move's two clicks: that time grows step by step until a
+// move is taken, and is kept for the run.
+
+#include <cstdint>
+#include <vector>
+
+// A swap of two neighbouring cells (1..64), clicked target first.
+struct MoveCells {
+    std::int32_t target = 0;
+    std::int32_t candidate = 0;
+};
+
+struct MoveAnswerRecord {
+    // On the picture shown since the last change of the board.
+    MoveCells last;                     // the last move played; {0, 0}: none yet
+    int lastUnanswered = 0;             // how often in a row the game left it unanswered
+    bool awaitingAnswer = false;        // the last move is played and not judged yet
+    std::vector<MoveCells> passedOver;  // swaps not to play again
+
+    // For the run.
+    std::int32_t secondClickDelayMs = 0;  // added between a move's two clicks
+    bool delayTaken = false;              // a move has been taken with that delay
+};
+
+extern MoveAnswerRecord Answers;
+
+// A new run: nothing played, no delay added.
+void BeginMoveAnswers();
+// The move is being played now.
+void NoteMoveMade(MoveCells move);
+// The board has changed since the last move: the game answered it, and what was passed
+// over on the old picture may be played on the new one.
+void NoteBoardChanged();
+// The board came back to rest showing the picture the last move was played on.
+void NoteMoveUnanswered();
+// Whether the swap (either way round) is not to be played on this picture.
+bool IsPassedOver(MoveCells move);
+// Whether any swap is passed over on this picture.
+bool AnyPassedOver();

@@ -1,0 +1,99 @@
+// A game that leaves moves unanswered (locked tiles, lost clicks): the helper tries a move
+// once more, then plays the next one it finds, waits with a word on the status line when
+// none is left, and plays again as soon as the board changes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/status_line.h"
+#include "cycle_fixture.h"
+
+namespace {
+
+using cycle_test::CellX;
+using cycle_test::CellY;
+using cycle_test::CycleDriverTest;
+using cycle_test::Packed;
+
+constexpr std::uint32_t ButtonDown = 0x0201;
+constexpr ColourValue SecondMoveColour = 0x00FF00;
+constexpr ColourValue ThirdMoveColour = 0xFF0000;
+// Watched for this long, a game that answers nothing would have had every move tried.
+constexpr int CyclesOfSeconds = 40;
+
+// Cells clicked so far, in order.
+std::vector<int> ClickedCells() {
+    std::vector<int> cells;
+    for (const fake::PostedMessage& posted : fake::PostedMessages()) {
+        if (posted.message != ButtonDown) continue;
+        for (int cell = 1; cell <= 64; ++cell) {
+            if (Packed(cell) == posted.lParam) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+// Two moves: 3 with 11 (found first), then 43 with 51.
+void PaintBoardWithTwoMoves() {
+    cycle_test::PaintBoardWithOneMove();
+    for (int cell : {41, 42, 51}) fake::SetPixel(CellX(cell), CellY(cell), SecondMoveColour);
+}
+
+class UnansweredMovesTest : public CycleDriverTest {
+  protected:
+    // Runs cycles until the helper has clicked this many cells, or gives up.
+    static void RunUntilClicked(std::size_t cells) {
+        for (int cycle = 0; cycle < CyclesOfSeconds && ClickedCells().size() < cells; ++cycle) {
+            ASSERT_TRUE(fake::RunQueuedThread());
+        }
+    }
+};
+
+// The fake game never repaints: every move is left unanswered.
+TEST_F(UnansweredMovesTest, EachMoveTriedTwiceThenTheNextThenTheHelperWaitsAndSaysSo) {
+    PaintBoardWithTwoMoves();
+    OnStart();
+    RunUntilClicked(8);
+    RunUntilClicked(9);  // nothing more
+    EXPECT_EQ(ClickedCells(), (std::vector<int>{3, 11, 3, 11, 43, 51, 43, 51}));
+    EXPECT_EQ(Status.status.load(), HelperStatus::MovesRefused);
+    EXPECT_EQ(StatusText(Status.status.load(), 0, false), "游戏不接受走法");
+    EXPECT_EQ(Bot.running.load(), 1) << "waiting is not the end of play";
+    EXPECT_EQ(fake::QueuedThreads(), 1);
+}
+
+TEST_F(UnansweredMovesTest, AChangedBoardIsPlayedAgainFromTheTopOfTheSearch) {
+    PaintBoardWithTwoMoves();
+    OnStart();
+    RunUntilClicked(9);
+    ASSERT_EQ(ClickedCells().size(), 8u);
+
+    // The game answers at last with a third move, of a colour the board has not shown.
+    for (int cell : {57, 58, 51}) fake::SetPixel(CellX(cell), CellY(cell), ThirdMoveColour);
+    RunUntilClicked(10);
+    const std::vector<int> clicks = ClickedCells();
+    ASSERT_EQ(clicks.size(), 10u);
+    EXPECT_EQ(std::vector<int>(clicks.begin() + 8, clicks.end()), (std::vector<int>{3, 11}))
+        << "the first move found on the new board, refused on the old one";
+    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+}
+
+TEST_F(UnansweredMovesTest, StartForgetsWhatWasRefused) {
+    PaintBoardWithTwoMoves();
+    OnStart();
+    RunUntilClicked(9);
+    ASSERT_EQ(ClickedCells().size(), 8u);
+    OnStop();
+    while (fake::RunQueuedThread()) {
+    }
+    OnChainEnded();
+    OnStart();
+    RunUntilClicked(10);
+    const std::vector<int> clicks = ClickedCells();
+    ASSERT_EQ(clicks.size(), 10u);
+    EXPECT_EQ(std::vector<int>(clicks.begin() + 8, clicks.end()), (std::vector<int>{3, 11}));
+}
+
+}  // namespace
