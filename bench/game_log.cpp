@@ -10,7 +10,9 @@ namespace {
 using practice_log::IsEvent;
 using practice_log::IsIgnoredWhileAnimating;
 using practice_log::IsPress;
+using practice_log::IsRefusedSwap;
 using practice_log::IsRestAfterMove;
+using practice_log::IsRestAfterRefusal;
 using practice_log::IsValidMove;
 using practice_log::Tick;
 
@@ -20,9 +22,14 @@ MoveCounts CountMoves(const std::vector<std::string>& lines, std::uint64_t fromT
                       std::uint64_t toTick) {
     MoveCounts counts;
     for (const std::string& line : lines) {
-        if (!IsEvent(line, "move")) continue;
+        const bool refused = IsRefusedSwap(line);
+        if (!refused && !IsEvent(line, "move")) continue;
         const auto tick = Tick(line);
         if (!tick || *tick < fromTick || *tick >= toTick) continue;
+        if (refused) {
+            ++counts.refused;
+            continue;
+        }
         ++counts.all;
         if (IsValidMove(line)) ++counts.valid;
     }
@@ -65,6 +72,8 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
             restTick = None;
         } else if (IsIgnoredWhileAnimating(line)) {
             ++summary.pressesWhileAnimating;
+        } else if (IsRefusedSwap(line)) {
+            ++summary.refused;
         }
     }
     return summary;
@@ -72,8 +81,8 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
 
 bool LastMoveAtRest(const std::vector<std::string>& lines) {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (IsRestAfterMove(*line)) return true;
-        if (IsEvent(*line, "move")) return false;
+        if (IsRestAfterMove(*line) || IsRestAfterRefusal(*line)) return true;
+        if (IsEvent(*line, "move") || IsRefusedSwap(*line)) return false;
     }
     return true;
 }

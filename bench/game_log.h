@@ -7,19 +7,22 @@
 #include <string>
 #include <vector>
 
+// A refused swap (one that moves a locked tile) is no move: neither valid nor invalid.
 struct MoveCounts {
-    int all = 0;
+    int all = 0;  // valid and invalid moves
     int valid = 0;
+    int refused = 0;
 };
 
-// Moves whose tick lies in [fromTick, toTick).
+// Moves and refused swaps whose tick lies in [fromTick, toTick).
 MoveCounts CountMoves(const std::vector<std::string>& lines, std::uint64_t fromTick,
                       std::uint64_t toTick);
 
 // How the helper met an animated game over a stretch of its log.
 struct PlaySummary {
-    int moves = 0;
+    int moves = 0;  // valid and invalid moves
     int valid = 0;
+    int refused = 0;                // swaps refused for a locked tile, apart from the moves
     int pressesWhileAnimating = 0;  // presses the game threw away as it animated
     // The game's own time from each valid move to the board at rest, added up, and how
     // many valid moves it holds: those whose rest the log shows, also after the span.
@@ -34,7 +37,8 @@ struct PlaySummary {
 PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t fromTick,
                           std::uint64_t toTick);
 
-// Whether the game has come to rest after the last move the lines show (or shows none).
+// Whether the game has come to rest after the last move or refused swap the lines show (or
+// shows none).
 bool LastMoveAtRest(const std::vector<std::string>& lines);
 
 // The valid moves that fit in spanMs at the least each costs: the game's own animation

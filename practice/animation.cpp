@@ -30,8 +30,9 @@ std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame fr
     for (const TileMotion& motion : stages_[stage]) {
         const Rect from = TileRect(motion.from, frame, look);
         const Rect to = TileRect(motion.to, frame, look);
-        const int left = Between(from.left, to.left, amount);
-        const int top = Between(from.top, to.top, amount);
+        const int left =
+            Between(from.left + motion.fromNudge.x, to.left + motion.toNudge.x, amount);
+        const int top = Between(from.top + motion.fromNudge.y, to.top + motion.toNudge.y, amount);
         const Rect whole{left, top, left + look.size, top + look.size};
         const Rect shown = Intersection(whole, board);
         if (shown.Empty()) continue;

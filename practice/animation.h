@@ -42,12 +42,14 @@ struct TileSprite {
 };
 
 // One tile through one stage. Cells may lie above the board (negative rows) for tiles
-// that drop in.
+// that drop in. A tile that shakes stands a few pixels off its cell: the nudges.
 struct TileMotion {
     Cell from;
     Cell to;
     std::uint32_t fromColour = 0;
     std::uint32_t toColour = 0;
+    Point fromNudge{};
+    Point toNudge{};
 };
 using AnimationStage = std::vector<TileMotion>;
 
@@ -56,6 +58,7 @@ class MoveAnimation {
     MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs);
 
     std::uint64_t LengthMs() const { return stageMs_ * stages_.size(); }
+    std::uint64_t StageMs() const { return stageMs_; }
     // The tiles elapsedMs after the start, in drawing order, each shown where it lies inside
     // the board's area; from LengthMs on, as the last stage ends.
     std::vector<TileSprite> TilesAt(std::uint64_t elapsedMs, Frame frame,

@@ -4,6 +4,7 @@
 
 #include "gem.h"
 #include "idle_maths.h"
+#include "locks.h"
 #include "palette.h"
 #include "tile_effects.h"
 
@@ -263,24 +264,17 @@ std::uint32_t HintColour(std::uint32_t colour, std::uint64_t hintMs) {
     return FaceColour({colour, colour, 0, HintTint(hintMs)});
 }
 
-std::optional<std::pair<Cell, Cell>> HintSwap(const Board& board, std::uint64_t seed, int count) {
-    std::vector<std::pair<Cell, Cell>> swaps;
-    for (int r = 0; r < kBoardSize; ++r) {
-        for (int c = 0; c < kBoardSize; ++c) {
-            for (const Cell other : {Cell{r, c + 1}, Cell{r + 1, c}}) {
-                if (InBoard(other) && IsValidSwap(board, {r, c}, other)) {
-                    swaps.push_back({{r, c}, other});
-                }
-            }
-        }
-    }
+std::optional<std::pair<Cell, Cell>> HintSwap(const Board& board, std::uint64_t seed, int count,
+                                              const CellMask& locked) {
+    const std::vector<TileSwap> swaps = FreeSwaps(board, locked);
     if (swaps.empty()) return std::nullopt;
     return swaps[Word(ChooseForHint(seed, count, kHintSwap, static_cast<int>(swaps.size())))];
 }
 
-std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count) {
+std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count,
+                             const CellMask& locked) {
     constexpr int kEnds = 2;
-    const std::optional<std::pair<Cell, Cell>> swap = HintSwap(board, seed, count);
+    const std::optional<std::pair<Cell, Cell>> swap = HintSwap(board, seed, count, locked);
     if (!swap) return std::nullopt;
     return ChooseForHint(seed, count, kHintEnd, kEnds) != 0 ? swap->second : swap->first;
 }

@@ -57,10 +57,12 @@ Decoration Decorate(const IdleScene& scene);
 
 // The hint's tile colour hintMs after it started: brightening and dimming in turn.
 std::uint32_t HintColour(std::uint32_t colour, std::uint64_t hintMs);
-// A valid swap, picked from all of them by the seed and the hint's number; none when the
-// board has no move.
-std::optional<std::pair<Cell, Cell>> HintSwap(const Board& board, std::uint64_t seed, int count);
+// A valid swap that moves no locked tile, picked from all of them by the seed and the
+// hint's number; none when the board has no such move.
+std::optional<std::pair<Cell, Cell>> HintSwap(const Board& board, std::uint64_t seed, int count,
+                                              const CellMask& locked = {});
 // One tile of that swap.
-std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count);
+std::optional<Cell> HintCell(const Board& board, std::uint64_t seed, int count,
+                             const CellMask& locked = {});
 
 }  // namespace practice

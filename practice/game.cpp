@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "board_maker.h"
+#include "locks.h"
 
 namespace practice {
 
@@ -9,7 +10,7 @@ int SettleBoard(Board& board, Rng& rng, int kinds, int& cascades, std::vector<Bo
 }
 
 int SettleBoard(Board& board, Rng& rng, const KindMix& mix, int& cascades,
-                std::vector<Board>* steps) {
+                std::vector<Board>* steps, CellMask* locked) {
     int cleared = 0;
     cascades = 0;
     for (CellMask lines = FindLines(board); lines.any(); lines = FindLines(board)) {
@@ -17,6 +18,7 @@ int SettleBoard(Board& board, Rng& rng, const KindMix& mix, int& cascades,
         cleared += static_cast<int>(lines.count());
         Clear(board, lines);
         if (steps) steps->push_back(board);
+        if (locked) *locked = FallenLocks(board, *locked & ~lines);
         ApplyGravity(board);
         if (steps) steps->push_back(board);
         Refill(board, rng, mix);
@@ -27,14 +29,20 @@ int SettleBoard(Board& board, Rng& rng, const KindMix& mix, int& cascades,
 
 Game::Game(std::uint64_t seed, int kinds) : Game(seed, KindMix{kinds}) {}
 
-Game::Game(std::uint64_t seed, const KindMix& mix) : rng_(seed), mix_(mix) {
+Game::Game(std::uint64_t seed, const KindMix& mix, int locks)
+    : rng_(seed), mix_(mix), locks_(locks) {
     board_ = NewBoard(rng_, mix_);
+    locked_ = PlaceLocks(board_, rng_, locks_);
 }
 
 Game::Game(const Board& board, std::uint64_t seed, int kinds) : Game(board, seed, KindMix{kinds}) {}
 
-Game::Game(const Board& board, std::uint64_t seed, const KindMix& mix)
-    : rng_(seed), mix_(mix), board_(board) {}
+Game::Game(const Board& board, std::uint64_t seed, const KindMix& mix, const CellMask& locked)
+    : rng_(seed),
+      mix_(mix),
+      locks_(static_cast<int>(locked.count())),
+      board_(board),
+      locked_(locked) {}
 
 ClickOutcome Game::Click(Cell cell) {
     ClickOutcome outcome;
@@ -50,9 +58,22 @@ ClickOutcome Game::Click(Cell cell) {
         outcome.kind = ClickOutcome::Kind::kRejected;
         return outcome;
     }
+    if (MovesLockedTile(locked_, *selection_, cell)) {
+        selection_.reset();
+        outcome.kind = ClickOutcome::Kind::kRefused;
+        return outcome;
+    }
     outcome.kind = ClickOutcome::Kind::kSwapped;
     outcome.move = Resolve(*selection_, cell);
     selection_.reset();
+    return outcome;
+}
+
+ClickOutcome Game::Select(Cell cell) {
+    ClickOutcome outcome;
+    outcome.cell = cell;
+    outcome.previous = selection_;
+    selection_ = cell;
     return outcome;
 }
 
@@ -60,10 +81,12 @@ MoveResult Game::Resolve(Cell a, Cell b) {
     MoveResult result;
     board_.Swap(a, b);
     result.steps.push_back(board_);
-    result.cleared = SettleBoard(board_, rng_, mix_, result.cascades, &result.steps);
+    result.cleared = SettleBoard(board_, rng_, mix_, result.cascades, &result.steps, &locked_);
     score_ += result.cleared;
-    if (!HasMove(board_)) {
+    // Moves that only locked tiles could make are no moves for the player.
+    if (!HasFreeMove(board_, locked_)) {
         board_ = Reshuffle(board_, rng_, mix_);
+        locked_ = PlaceLocks(board_, rng_, locks_);
         result.reshuffled = true;
         result.steps.push_back(board_);
     }
@@ -72,6 +95,7 @@ MoveResult Game::Resolve(Cell a, Cell b) {
 
 void Game::NewRound() {
     board_ = NewBoard(rng_, mix_);
+    locked_ = PlaceLocks(board_, rng_, locks_);
     selection_.reset();
 }
 

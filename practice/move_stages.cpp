@@ -20,18 +20,6 @@ TileMotion Still(Cell cell, std::int8_t kind, const KindColours& colours) {
     return {cell, cell, colours.Of(kind), colours.Of(kind)};
 }
 
-AnimationStage StillBoard(const Board& board, const KindColours& colours) {
-    AnimationStage stage;
-    for (int r = 0; r < kBoardSize; ++r) {
-        for (int c = 0; c < kBoardSize; ++c) {
-            if (board.At({r, c}) != kEmpty) {
-                stage.push_back(Still({r, c}, board.At({r, c}), colours));
-            }
-        }
-    }
-    return stage;
-}
-
 AnimationStage Swap(const Board& before, Cell a, Cell b, const KindColours& colours) {
     AnimationStage stage;
     for (const TileMotion& tile : StillBoard(before, colours)) {
@@ -87,6 +75,18 @@ AnimationStage Blend(const Board& from, const Board& to, const KindColours& colo
 }
 
 }  // namespace
+
+AnimationStage StillBoard(const Board& board, const KindColours& colours) {
+    AnimationStage stage;
+    for (int r = 0; r < kBoardSize; ++r) {
+        for (int c = 0; c < kBoardSize; ++c) {
+            if (board.At({r, c}) != kEmpty) {
+                stage.push_back(Still({r, c}, board.At({r, c}), colours));
+            }
+        }
+    }
+    return stage;
+}
 
 std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
                                          const MoveResult& move) {

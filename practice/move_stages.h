@@ -18,6 +18,8 @@ std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
                                          const MoveResult& move);
 std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
                                          const MoveResult& move, const KindColours& colours);
+// Every tile of the board standing still at its cell.
+AnimationStage StillBoard(const Board& board, const KindColours& colours);
 // Each recorded board but the settled one, held still for a stage.
 std::vector<AnimationStage> StepStages(const MoveResult& move);
 std::vector<AnimationStage> StepStages(const MoveResult& move, const KindColours& colours);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "locks.h"
 #include "random_game.h"
 
 namespace practice {
@@ -112,7 +113,7 @@ const char* const kUsage =
     "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N] "
     "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
     "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
-    "[--random-game SEED]";
+    "[--locked N] [--second-click-ms N] [--random-game SEED]";
 
 const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
@@ -221,6 +222,12 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             }
         } else if (name == "--input") {
             if (!choice(kInputModes, o.input)) return "--input needs strict or early";
+        } else if (name == "--locked") {
+            if (!number(0, kMaxLocks, o.locks)) return "--locked needs a number from 0 to 6";
+        } else if (name == "--second-click-ms") {
+            if (!number(0, kMaxSecondClickMs, o.secondClickMs)) {
+                return "--second-click-ms needs a number from 0 to 500";
+            }
         } else {
             return "unknown option: " + name;
         }

@@ -70,12 +70,17 @@ struct Options {
     HoverEffect hover = HoverEffect::kNone;
     bool drift = false;  // one tile at a time slowly changes colour while idle
     InputMode input = InputMode::kStrict;
+    int locks = 0;  // tiles each new board locks: they may not be swapped until cleared
+    // A press on a neighbour of the selection swaps only this long after the press that
+    // selected; sooner, it selects the pressed tile instead. 0: at once.
+    int secondClickMs = 0;
     // The seed the game's look and behaviour were drawn from; none: as given.
     std::optional<std::uint64_t> randomGame;
 };
 
 constexpr int kMaxLonePercent = 90;
 constexpr int kMaxHintTiles = 2;
+constexpr int kMaxSecondClickMs = 500;
 
 struct ParsedOptions {
     Options options;

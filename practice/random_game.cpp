@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "locks.h"
 #include "rng.h"
 
 namespace practice {
@@ -23,6 +24,12 @@ constexpr int kManyLoneMin = 40;
 // Half the games have no special kinds.
 constexpr int kSpecialRolls = 4;
 constexpr int kNoSpecialRolls = 2;
+// Few games lock tiles or want a slow second click. Both are drawn after everything else,
+// so that every seed draws the rest of its game as it always has.
+constexpr int kLockRolls = 10;
+constexpr int kSecondClickRolls = 10;
+constexpr int kMinDrawnSecondClickMs = 60;
+constexpr int kMaxDrawnSecondClickMs = 250;
 
 bool Coin(Rng& rng) { return rng.Below(2) == 0; }
 
@@ -33,6 +40,11 @@ int DrawLonePercent(Rng& rng) {
     if (roll < kNoLoneRolls) return 0;
     if (roll < kNoLoneRolls + kFewLoneRolls) return Between(rng, kFewLoneMin, kFewLoneMax);
     return Between(rng, kManyLoneMin, kMaxLonePercent);
+}
+
+// One roll in `rolls` draws a value between min and max; the others leave it off.
+int RarelyBetween(Rng& rng, int rolls, int min, int max) {
+    return rng.Below(rolls) == 0 ? Between(rng, min, max) : 0;
 }
 
 }  // namespace
@@ -54,6 +66,9 @@ Options RandomGame(std::uint64_t seed) {
     o.idle = {Coin(rng), Coin(rng), Coin(rng), Coin(rng), Coin(rng)};
     o.hintSeconds = Between(rng, 1, kMaxDrawnHintSeconds);
     o.seed = rng.Next();
+    o.locks = RarelyBetween(rng, kLockRolls, 1, kMaxLocks);
+    o.secondClickMs =
+        RarelyBetween(rng, kSecondClickRolls, kMinDrawnSecondClickMs, kMaxDrawnSecondClickMs);
     return o;
 }
 

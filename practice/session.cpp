@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "decoration.h"
+#include "lock_look.h"
+#include "locks.h"
 #include "move_stages.h"
 #include "palette.h"
+#include "shake_stages.h"
 #include "tile_effects.h"
 
 namespace practice {
@@ -61,7 +64,7 @@ Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::
       sink_(std::move(sink)),
       startMs_(nowMs),
       nowMs_(nowMs),
-      game_(seed, KindMix{options.kinds, options.special, options.lonePercent}) {
+      game_(seed, KindMix{options.kinds, options.special, options.lonePercent}, options.locks) {
     LogStart();
     if (options_.ready == ReadyMode::kNone) {
         StartRound(nowMs);
@@ -97,7 +100,9 @@ void Session::LogStart() {
             .Add("hover", HoverEffectName(options.hover))
             .Add("drift", options.drift)
             .Add("input", InputModeName(options.input))
-            .Add("random_game", options.randomGame));
+            .Add("random_game", options.randomGame)
+            .Add("locked", options.locks)
+            .Add("second_click_ms", options.secondClickMs));
 }
 
 void Session::Log(JsonLine line) {
@@ -131,7 +136,7 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
     // The animation keeps time by the clock: a press that comes once its time is up, ahead
     // of a timer that runs late on a busy machine, is played on the settled board.
     if (phase_ == Phase::kAnimating && nowMs - animationStartMs_ >= animation_->LengthMs()) {
-        Rest("move");
+        EndAnimation();
     }
     switch (phase_) {
         case Phase::kReady:
@@ -153,7 +158,7 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             if (cell) {
                 hint_.clear();
                 idleSinceMs_ = nowMs;
-                Play(*cell, nowMs);
+                Play(*cell, nowMs, message.time);
             } else {
                 Ignore("outside", point);
             }
@@ -169,11 +174,32 @@ void Session::Ignore(const char* reason, Point point) {
             .Add("y", point.y));
 }
 
-void Session::Play(Cell cell, std::uint64_t nowMs) {
+void Session::Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime) {
+    // Time stamps wrap around; their difference does not.
+    const std::uint32_t sinceSelected = pressTime - selectedAtTime_;
+    const std::optional<Cell> selection = game_.Selection();
+    const bool tooSoon = selection && AreNeighbours(*selection, cell) &&
+                         sinceSelected < static_cast<std::uint32_t>(options_.secondClickMs);
+    // Whatever this press does, a selection it leaves is the one the next second click
+    // waits from.
+    selectedAtTime_ = pressTime;
+    if (tooSoon) {
+        const ClickOutcome outcome = game_.Select(cell);
+        Log(JsonLine()
+                .Add("event", "reselected")
+                .Add("cell", cell)
+                .Add("previous", outcome.previous)
+                .Add("since_ms", sinceSelected));
+        return;
+    }
     const Board before = game_.GetBoard();
     const ClickOutcome outcome = game_.Click(cell);
     if (outcome.kind == ClickOutcome::Kind::kSelected) {
         Log(JsonLine().Add("event", "select").Add("cell", cell).Add("previous", outcome.previous));
+        return;
+    }
+    if (outcome.kind == ClickOutcome::Kind::kRefused) {
+        Refuse(outcome, nowMs);
         return;
     }
     ++moves_;
@@ -193,6 +219,7 @@ void Session::Play(Cell cell, std::uint64_t nowMs) {
             .Add("board", game_.GetBoard().ToRows()));
     if (move.reshuffled) {
         Log(JsonLine().Add("event", "reshuffle").Add("board", game_.GetBoard().ToRows()));
+        LogLocks();
     }
     if (valid && options_.animationMs > 0) {
         Animate(before, outcome, nowMs);
@@ -206,15 +233,48 @@ void Session::Animate(const Board& before, const ClickOutcome& outcome, std::uin
         options_.animation == AnimationStyle::kSmooth
             ? SmoothStages(before, *outcome.previous, outcome.cell, outcome.move, colours_)
             : StepStages(outcome.move, colours_);
-    animation_.emplace(std::move(stages), static_cast<std::uint64_t>(options_.animationMs));
+    StartAnimation(std::move(stages), static_cast<std::uint64_t>(options_.animationMs),
+                   Motion::kMove, nowMs);
+}
+
+void Session::Refuse(const ClickOutcome& outcome, std::uint64_t nowMs) {
+    const Cell from = *outcome.previous;
+    std::vector<Cell> locked;
+    for (const Cell cell : {from, outcome.cell}) {
+        if (game_.Locked().test(Index(cell))) locked.push_back(cell);
+    }
+    Log(JsonLine()
+            .Add("event", "refused")
+            .Add("from", from)
+            .Add("to", outcome.cell)
+            .Add("locked", locked)
+            .Add("round", round_));
+    if (options_.animationMs == 0) {
+        Rest("refused");
+        return;
+    }
+    StartAnimation(ShakeStages(game_.GetBoard(), from, outcome.cell, options_.animation, colours_),
+                   ShakeStageMs(options_.animationMs), Motion::kShake, nowMs);
+}
+
+void Session::StartAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs,
+                             Motion motion, std::uint64_t nowMs) {
+    motion_ = motion;
+    animation_.emplace(std::move(stages), stageMs);
     if (animation_->LengthMs() == 0) {
-        animation_.reset();
-        Rest("move");
+        EndAnimation();
         return;
     }
     animationStartMs_ = nowMs;
     frameMs_ = nowMs;
     phase_ = Phase::kAnimating;
+}
+
+void Session::EndAnimation() { Rest(motion_ == Motion::kShake ? "refused" : "move"); }
+
+void Session::LogLocks() {
+    if (options_.locks == 0) return;
+    Log(JsonLine().Add("event", "locked").Add("cells", LockedCells(game_.Locked())));
 }
 
 bool Session::ShowsSettledBoard(std::uint64_t elapsedMs) const {
@@ -244,8 +304,10 @@ void Session::OnTick(std::uint64_t nowMs) {
     if (phase_ == Phase::kAnimating) {
         frameMs_ = nowMs;
         const std::uint64_t elapsed = nowMs - animationStartMs_;
-        const bool early = options_.input == InputMode::kEarly && ShowsSettledBoard(elapsed);
-        if (elapsed >= animation_->LengthMs() || early) Rest("move");
+        // A shake starts and ends on the board as it stands, so only a move rests early.
+        const bool early = motion_ == Motion::kMove && options_.input == InputMode::kEarly &&
+                           ShowsSettledBoard(elapsed);
+        if (elapsed >= animation_->LengthMs() || early) EndAnimation();
     }
     EndRoundIfOver(nowMs);
     StartHintIfDue(nowMs);
@@ -257,11 +319,11 @@ void Session::StartHintIfDue(std::uint64_t nowMs) {
         static_cast<std::uint64_t>(options_.hintSeconds) * kMillisecondsPerSecond;
     if (nowMs < idleSinceMs_ + waitMs) return;
     if (options_.hintTiles == 1) {
-        const std::optional<Cell> cell = HintCell(game_.GetBoard(), seed_, hints_);
+        const std::optional<Cell> cell = HintCell(game_.GetBoard(), seed_, hints_, game_.Locked());
         if (!cell) return;
         hint_ = {*cell};
     } else {
-        const auto swap = HintSwap(game_.GetBoard(), seed_, hints_);
+        const auto swap = HintSwap(game_.GetBoard(), seed_, hints_, game_.Locked());
         if (!swap) return;
         hint_ = {swap->first, swap->second};
     }
@@ -284,7 +346,7 @@ std::optional<std::uint64_t> Session::NextWakeMs() const {
     if (phase_ == Phase::kAnimating) {
         // Smooth animations get a frame every kFrameMs; steps change at stage boundaries.
         // Either way the last wake falls exactly on the animation's end.
-        const std::uint64_t stageMs = static_cast<std::uint64_t>(options_.animationMs);
+        const std::uint64_t stageMs = animation_->StageMs();
         const std::uint64_t elapsed = frameMs_ - animationStartMs_;
         const std::uint64_t next = options_.animation == AnimationStyle::kSmooth
                                        ? elapsed + kFrameMs
@@ -330,6 +392,11 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
         Decoration decoration = Decorate(scene);
         picture.under = std::move(decoration.under);
         picture.over = std::move(decoration.over);
+    }
+    // Locks show on tiles at rest; a refused pair shakes under its clamps, which hold still.
+    if (phase_ == Phase::kPlaying || (Animating() && motion_ == Motion::kShake)) {
+        const std::vector<ColourRect> clamps = LockClamps(game_.Locked(), frame, look_);
+        picture.over.insert(picture.over.begin(), clamps.begin(), clamps.end());
     }
     if (phase_ == Phase::kPlaying) AddTileEffects(picture, frame, nowMs);
     return picture;
@@ -392,6 +459,7 @@ void Session::StartRound(std::uint64_t nowMs) {
             .Add("round", round_)
             .Add("score", game_.Score())
             .Add("board", game_.GetBoard().ToRows()));
+    LogLocks();
     Rest("round_start");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The running practice game apart from its window: the ready screen, timed rounds, the
-// animation after a move, what each mouse message does, the idle decoration, the hint and
-// the tile effects, and the log of all of it.
+// animation after a move or a refused swap, what each mouse message does, the idle
+// decoration, the hint, the tile effects and the locks, and the log of all of it.
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +48,8 @@ class Session {
 
     // Logs the message; a left button press plays. frame maps client points to cells.
     // Presses are ignored while the animation runs: until its end by the clock, or with
-    // early input until OnTick has shown the settled board.
+    // early input until OnTick has shown a move's settled board. A refused swap's shake
+    // always runs to its end by the clock.
     void OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs);
     // Moves round time on and the animation to the frame drawn next; at the animation's
     // end (with early input, at the first frame that shows the settled board) it logs
@@ -65,8 +66,8 @@ class Session {
     // The tiles to draw: the animation frame of the last OnTick, else the game's board.
     std::vector<TileSprite> Tiles(Frame frame) const;
     // Everything the board shows at nowMs: the tiles with the hint's glow, the hover effect
-    // and the drift, the selection and the decoration. Only for drawing; nothing in it feeds
-    // back into the game.
+    // and the drift, the locks, the selection and the decoration. Only for drawing; nothing
+    // in it feeds back into the game.
     BoardPicture Picture(Frame frame, std::uint64_t nowMs) const;
     // The cell under the last mouse message's point; none off the board.
     std::optional<Cell> Hover() const { return hover_; }
@@ -86,12 +87,22 @@ class Session {
 
   private:
     enum class Phase { kReady, kPlaying, kAnimating };
+    // What the running animation shows.
+    enum class Motion { kMove, kShake };
 
     void StartRound(std::uint64_t nowMs);
     void EndRound();
     void ShowReady();
-    void Play(Cell cell, std::uint64_t nowMs);
+    // pressTime is the press's own time stamp, which the second click's wait counts by: a
+    // press on a neighbour of the selection sooner than that after the selecting press
+    // selects instead.
+    void Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime);
     void Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs);
+    void Refuse(const ClickOutcome& outcome, std::uint64_t nowMs);
+    void StartAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs, Motion motion,
+                        std::uint64_t nowMs);
+    void EndAnimation();
+    void LogLocks();
     void Rest(const char* after);
     // Whether the animation's frame at this time looks exactly like the settled board.
     bool ShowsSettledBoard(std::uint64_t elapsedMs) const;
@@ -115,6 +126,7 @@ class Session {
     int moves_ = 0;
     std::uint64_t roundEndMs_ = 0;
     std::optional<MoveAnimation> animation_;
+    Motion motion_ = Motion::kMove;
     std::uint64_t animationStartMs_ = 0;
     std::uint64_t frameMs_ = 0;  // the moment the animation frame on screen stands for
     std::optional<Cell> hover_;
@@ -125,6 +137,7 @@ class Session {
     std::vector<Cell> hint_;
     std::uint64_t hintStartMs_ = 0;
     int hints_ = 0;
+    std::uint32_t selectedAtTime_ = 0;  // the time stamp of the last press played
 };
 
 }  // namespace practice

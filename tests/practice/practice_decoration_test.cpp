@@ -12,6 +12,7 @@
 #include "decoration.h"
 #include "game.h"
 #include "gem.h"
+#include "lock_look.h"
 #include "move_stages.h"
 #include "palette.h"
 #include "picture.h"
@@ -40,8 +41,11 @@ IdleKinds All() { return {true, true, true, true, true}; }
 struct KindCase {
     const char* name;
     IdleKinds kinds;
+    bool locks = false;  // every tile locked, its clamps drawn over the decoration
     friend void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 };
+
+CellMask EveryCell() { return CellMask().set(); }
 
 // A board and an animation of a valid move on it, to decorate at rest and in motion.
 struct Stage {
@@ -74,17 +78,19 @@ struct SceneAt {
 };
 
 SceneAt MakeScene(const Stage& stage, IdleKinds kinds, Frame frame, std::uint64_t ms,
-                  std::uint64_t seed = kSeed) {
+                  std::uint64_t seed = kSeed, const TileLook& look = {}) {
     constexpr std::uint64_t kWanderMs = 300;
+    static const KindColours palette;
     SceneAt at;
     const std::uint64_t frameNumber = ms / kFrameMs;
     const bool moving = frameNumber % 2 != 0;
-    at.tiles = moving ? stage.animation.TilesAt(ms % stage.animation.LengthMs(), frame)
-                      : BoardTiles(stage.board, frame);
+    at.tiles = moving ? stage.animation.TilesAt(ms % stage.animation.LengthMs(), frame, look)
+                      : BoardTiles(stage.board, frame, look, palette);
     at.scene.kinds = kinds;
     at.scene.seed = seed;
     at.scene.ms = ms;
     at.scene.frame = frame;
+    at.scene.look = look;
     const int step = static_cast<int>(ms / kWanderMs);
     if (!moving) at.scene.selection = Cell{step % kBoardSize, (step / kBoardSize) % kBoardSize};
     at.scene.hover = Cell{(step * 3) % kBoardSize, (step * 5) % kBoardSize};
@@ -95,6 +101,17 @@ Decoration DecorateAt(const SceneAt& at) {
     IdleScene scene = at.scene;
     scene.tiles = at.tiles;
     return Decorate(scene);
+}
+
+// The decoration of the case, with the clamps of every tile over it when it locks them.
+Decoration DecorateCase(const SceneAt& at, const KindCase& c) {
+    Decoration decoration = DecorateAt(at);
+    if (c.locks) {
+        const std::vector<ColourRect> clamps =
+            LockClamps(EveryCell(), at.scene.frame, at.scene.look);
+        decoration.over.insert(decoration.over.end(), clamps.begin(), clamps.end());
+    }
+    return decoration;
 }
 
 std::vector<ColourRect> AllOf(const Decoration& d) {
@@ -117,7 +134,7 @@ TEST_P(PracticeKeepOutTest, NothingComesNearASamplePointOrUsesAKindsColour) {
         int drawn = 0;
         for (std::uint64_t ms = 0; ms < kTenSecondsMs; ms += kFrameMs) {
             const SceneAt at = MakeScene(stage, GetParam().kinds, frame, ms);
-            for (const ColourRect& spot : AllOf(DecorateAt(at))) {
+            for (const ColourRect& spot : AllOf(DecorateCase(at, GetParam()))) {
                 ++drawn;
                 ASSERT_FALSE(IsTileColour(spot.colour)) << ms << " ms";
                 ASSERT_FALSE(spot.rect.Empty());
@@ -145,7 +162,7 @@ TEST_P(PracticeKeepOutTest, TheDrawnPictureKeepsEverySamplePointsSurroundings) {
             BoardPicture plain;
             plain.tiles = at.tiles;
             BoardPicture decorated = plain;
-            const Decoration decoration = DecorateAt(at);
+            const Decoration decoration = DecorateCase(at, GetParam());
             decorated.under = decoration.under;
             decorated.over = decoration.over;
             DrawBoard(without, plain, frame);
@@ -163,12 +180,57 @@ TEST_P(PracticeKeepOutTest, TheDrawnPictureKeepsEverySamplePointsSurroundings) {
     }
 }
 
+// The helper also follows each sample point's colour along its row and column; the clamps
+// of locked tiles, drawn over any decoration, leave every pixel of those lines as it was,
+// for every look of the tiles.
+TEST_P(PracticeKeepOutTest, ClampsLeaveEverySamplePointsRowAndColumnAsTheyWere) {
+    constexpr std::uint64_t kEveryFewFrames = 37 * kFrameMs;  // odd: at rest and in motion
+    const TileLook looks[] = {{TileStyle::kGem, kMinTileSize},
+                              {TileStyle::kFlat, kMaxTileSize},
+                              {TileStyle::kPicture, kDefaultTileSize}};
+    const Stage stage = MakeStage();
+    for (const Frame frame : kFrames) {
+        const Rect board = BoardRect(frame);
+        Canvas without(board);
+        Canvas with(board);
+        for (const TileLook& look : looks) {
+            for (std::uint64_t ms = 0; ms < kTenSecondsMs; ms += kEveryFewFrames) {
+                const SceneAt at = MakeScene(stage, GetParam().kinds, frame, ms, kSeed, look);
+                BoardPicture decorated;
+                decorated.look = look;
+                decorated.tiles = at.tiles;
+                const Decoration decoration = DecorateAt(at);
+                decorated.under = decoration.under;
+                decorated.over = decoration.over;
+                BoardPicture locked = decorated;
+                const std::vector<ColourRect> clamps = LockClamps(EveryCell(), frame, look);
+                ASSERT_FALSE(clamps.empty());
+                locked.over.insert(locked.over.end(), clamps.begin(), clamps.end());
+                DrawBoard(without, decorated, frame);
+                DrawBoard(with, locked, frame);
+                for (int line = 0; line < kBoardSize; ++line) {
+                    const Point sample = SamplePointInClient({line, line}, frame);
+                    for (int x = board.left; x < board.right; ++x) {
+                        ASSERT_EQ(with.At({x, sample.y}), without.At({x, sample.y}))
+                            << "row " << line << " x " << x << " size " << look.size;
+                    }
+                    for (int y = board.top; y < board.bottom; ++y) {
+                        ASSERT_EQ(with.At({sample.x, y}), without.At({sample.x, y}))
+                            << "column " << line << " y " << y << " size " << look.size;
+                    }
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PracticeKeepOutTest,
                          ::testing::Values(KindCase{"glint", Only(&IdleKinds::glint)},
                                            KindCase{"sparkle", Only(&IdleKinds::sparkle)},
                                            KindCase{"marks", Only(&IdleKinds::marks)},
                                            KindCase{"particles", Only(&IdleKinds::particles)},
-                                           KindCase{"all", All()}),
+                                           KindCase{"all", All()}, KindCase{"locks", {}, true},
+                                           KindCase{"all_and_locks", All(), true}),
                          [](const ::testing::TestParamInfo<KindCase>& info) {
                              return info.param.name;
                          });

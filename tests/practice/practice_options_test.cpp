@@ -33,6 +33,8 @@ TEST(PracticeOptions, TheGameFamilysDefaultsAreTodaysGameWithStrictInput) {
     EXPECT_EQ(o.hover, HoverEffect::kNone);
     EXPECT_FALSE(o.drift);
     EXPECT_EQ(o.input, InputMode::kStrict);
+    EXPECT_EQ(o.locks, 0);
+    EXPECT_EQ(o.secondClickMs, 0);
     EXPECT_FALSE(o.randomGame.has_value());
 }
 
@@ -77,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--drift"}, [](O o) { return o.drift; }},
         GoodCase{{"--input", "strict"}, [](O o) { return o.input == InputMode::kStrict; }},
         GoodCase{{"--input", "early"}, [](O o) { return o.input == InputMode::kEarly; }},
+        GoodCase{{"--locked", "0"}, [](O o) { return o.locks == 0; }},
+        GoodCase{{"--locked", "3"}, [](O o) { return o.locks == 3; }},
+        GoodCase{{"--locked", "6"}, [](O o) { return o.locks == 6; }},
+        GoodCase{{"--second-click-ms", "0"}, [](O o) { return o.secondClickMs == 0; }},
+        GoodCase{{"--second-click-ms", "120"}, [](O o) { return o.secondClickMs == 120; }},
+        GoodCase{{"--second-click-ms", "500"}, [](O o) { return o.secondClickMs == 500; }},
+        GoodCase{{"--locked", "2", "--random-game", "11", "--second-click-ms", "90"},
+                 [](O o) { return o.locks == 2 && o.secondClickMs == 90 && o.randomGame == 11u; }},
         GoodCase{{"--random-game", "0"}, [](O o) { return o.randomGame == 0u; }},
         GoodCase{{"--random-game", "18446744073709551615"},
                  [](O o) { return o.randomGame == UINT64_MAX; }}));
@@ -112,6 +122,12 @@ TEST(PracticeOptions, ReadsEveryOption) {
     EXPECT_EQ(o.logPath, "Z:\\tmp\\日志.jsonl");
     EXPECT_EQ(o.ready, ReadyMode::kRounds);
     EXPECT_EQ(o.roundSeconds, 30);
+}
+
+TEST(PracticeOptions, TheUsageNamesTheLocksAndTheSecondClickWait) {
+    const std::string usage = kUsage;
+    EXPECT_NE(usage.find("[--locked N]"), std::string::npos);
+    EXPECT_NE(usage.find("[--second-click-ms N]"), std::string::npos);
 }
 
 TEST(PracticeOptions, DpiAwareIsAFlag) {
@@ -207,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{"--hover", "shine"}, Args{"--hover", "frame,glow"},
                       Args{"--drift", "on"}, Args{"--input"}, Args{"--input", "late"},
                       Args{"--random-game"}, Args{"--random-game", "-1"},
-                      Args{"--random-game", "x"}, Args{"--random-game", "7", "--tiles", "round"}));
+                      Args{"--random-game", "x"}, Args{"--random-game", "7", "--tiles", "round"},
+                      Args{"--locked"}, Args{"--locked", "-1"}, Args{"--locked", "7"},
+                      Args{"--locked", "2x"}, Args{"--second-click-ms"},
+                      Args{"--second-click-ms", "-1"}, Args{"--second-click-ms", "501"},
+                      Args{"--second-click-ms", "90ms"}));
 
 }  // namespace
 }  // namespace practice

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "locks.h"
 #include "options.h"
 #include "random_game.h"
 #include "session.h"
@@ -52,6 +53,9 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
     int lone = 0;
     int mostlyLone = 0;
     int drift = 0;
+    std::set<int> locks, secondClickMs;
+    int locking = 0;
+    int waiting = 0;
     for (std::uint64_t seed = 0; seed < kGames; ++seed) {
         const Options o = RandomGame(seed);
         EXPECT_EQ(o.randomGame, seed);
@@ -77,6 +81,14 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
         EXPECT_GE(o.animationMs, 60);
         EXPECT_LE(o.animationMs, 400);
         EXPECT_GE(o.hintSeconds, 1);
+        EXPECT_GE(o.locks, 0);
+        EXPECT_LE(o.locks, kMaxLocks);
+        EXPECT_TRUE(o.secondClickMs == 0 || (o.secondClickMs >= 60 && o.secondClickMs <= 250))
+            << o.secondClickMs;
+        locks.insert(o.locks);
+        secondClickMs.insert(o.secondClickMs);
+        locking += o.locks > 0 ? 1 : 0;
+        waiting += o.secondClickMs > 0 ? 1 : 0;
         lone += o.lonePercent > 0 ? 1 : 0;
         mostlyLone += o.lonePercent >= 50 ? 1 : 0;
         drift += o.drift ? 1 : 0;
@@ -101,6 +113,23 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
     EXPECT_GT(mostlyLone, 0) << "some are mostly lone tiles";
     EXPECT_GT(drift, 0);
     EXPECT_LT(drift, static_cast<int>(kGames));
+    // Locks and a slow second click are rare, so the family stays mostly as it was.
+    EXPECT_EQ(locks.size(), static_cast<size_t>(kMaxLocks + 1));
+    EXPECT_GT(secondClickMs.size(), 5u);
+    EXPECT_GT(locking, 0);
+    EXPECT_LT(locking, static_cast<int>(kGames / 6));
+    EXPECT_GT(waiting, 0);
+    EXPECT_LT(waiting, static_cast<int>(kGames / 6));
+}
+
+// The games the end-to-end tests and the benchmarks measure the helper on keep the rules
+// their figures were taken with.
+TEST(PracticeRandomGame, TheMeasuredGamesLockNothingAndTakeTheSecondClickAtOnce) {
+    for (const std::uint64_t seed : {11u, 23u, 37u, 52u}) {
+        const Options o = RandomGame(seed);
+        EXPECT_EQ(o.locks, 0) << "seed " << seed;
+        EXPECT_EQ(o.secondClickMs, 0) << "seed " << seed;
+    }
 }
 
 TEST(PracticeRandomGame, OptionsGivenOverrideTheDrawnOnesWhereverTheyStand) {
@@ -149,6 +178,14 @@ TEST(PracticeRandomGame, TheStartEventLogsTheDrawnGame) {
     EXPECT_TRUE(has(R"("hint_seconds":)" + std::to_string(o.hintSeconds) + ","));
     EXPECT_TRUE(has(R"("input":"strict",)"));
     EXPECT_NE(StartLine(Parsed({})).find(R"("random_game":null)"), std::string::npos);
+    for (std::uint64_t seed = 0; seed < kGames; ++seed) {
+        const Options drawn = RandomGame(seed);
+        EXPECT_NE(StartLine(drawn).find(R"("locked":)" + std::to_string(drawn.locks) +
+                                        R"(,"second_click_ms":)" +
+                                        std::to_string(drawn.secondClickMs) + ","),
+                  std::string::npos)
+            << "seed " << seed;
+    }
 }
 
 }  // namespace

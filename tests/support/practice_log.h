@@ -1,9 +1,9 @@
 #pragma once
 // Reads the practice game's log, one JSON object a line, just far enough for the tests,
 // the benchmarks and the demo: which event a line logs, its whole-number, text and array
-// fields, its tick, and the marks of valid moves, presses and boards at rest. The game
-// writes each event's fields in a fixed order and without spaces, which the fragments
-// here rely on. Platform-neutral and header-only.
+// fields, its tick, and the marks of valid moves, refused swaps, presses and boards at
+// rest. The game writes each event's fields in a fixed order and without spaces, which
+// the fragments here rely on. Platform-neutral and header-only.
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +38,15 @@ inline bool IsValidMove(const std::string& line) {
 // The board at rest once a move's animation, cascades and reshuffle included, has ended.
 inline bool IsRestAfterMove(const std::string& line) {
     return Has(line, "\"event\":\"rest\",\"after\":\"move\"");
+}
+
+// A swap that would have made a line but moved a locked tile: the game shook the pair and
+// kept its board. It is no move, valid or invalid.
+inline bool IsRefusedSwap(const std::string& line) { return IsEvent(line, "refused"); }
+
+// The board at rest again once a refused swap's shake has ended.
+inline bool IsRestAfterRefusal(const std::string& line) {
+    return Has(line, "\"event\":\"rest\",\"after\":\"refused\"");
 }
 
 // A press of the left button (a mouse line; the helper's half of a click).
