@@ -103,10 +103,11 @@ Look NothingRead() {
 }
 
 // A board at rest showing the picture the last move was played on: the game left the move
-// unanswered. Any other picture at rest: the board has changed since.
+// unanswered, or shook the pair to refuse it. Any other picture at rest: the board has
+// changed since.
 void JudgeLastMove() {
     if (ShowsPictureOfLastMove()) {
-        NoteMoveUnanswered();
+        NoteMoveUnanswered(LastMoveRefusedByAShake());
     } else {
         NoteBoardChanged();
     }

@@ -13,6 +13,9 @@ namespace {
 // of a smooth animation stays on the screen 20 to 60 ms (40 ms for a 16-ms timer on a
 // busy machine); half as long again as the slowest is never a frame.
 constexpr std::int64_t LearnHoldMs = 90;
+// A pair shaken to refuse a swap is back in place once the board has held still this
+// long: never a frame of the shake, for the same reason as above.
+constexpr std::int64_t ShakeEndHoldMs = LearnHoldMs;
 // The picture a move was played on is not played again for this long: the game answers
 // within it. Shown this long after the move, the move went unanswered (the game was busy,
 // lost a click or refused the move), and the same picture may be played again.
@@ -285,6 +288,18 @@ void MakePlayableList(std::int64_t nowMs) {
     }
 }
 
+// The colours at the sample points are the played picture's but a tile stands off its cell:
+// the game is shaking the pair, not answering with a new board. Notes that, and since when
+// the shaken tiles are back on their cells.
+void NoteShakenTiles(std::int64_t nowMs) {
+    if (!Rest.seen.showsPlayedPicture || AnyTileOffItsCell(nowMs)) {
+        Rest.playedPictureShaken = Rest.playedPictureShaken || Rest.seen.showsPlayedPicture;
+        Rest.shakenTilesBackMs = NotSinceStart;
+    } else if (Rest.playedPictureShaken && Rest.shakenTilesBackMs == NotSinceStart) {
+        Rest.shakenTilesBackMs = nowMs;
+    }
+}
+
 // The picture noted last, once its kinds have been learnt, holds no line.
 // Any other picture in between does not make the played one new again: under Wine 10 at
 // 150 %, a layered window read black over the whole board for up to four frames as it
@@ -293,6 +308,10 @@ bool JudgePicture(std::int64_t nowMs) {
     if (!KindsKnownOrLeftOut(nowMs)) return false;
     if (AnyTileOffItsCell(nowMs)) return false;
     if (!Rest.seen.showsPlayedPicture) return true;
+    // The game shook the pair and has put it back: a refusal, once the tiles have stayed on
+    // their cells for a while (a shake passes their places for a frame on its way).
+    if (Rest.shakenTilesBackMs != NotSinceStart && nowMs - Rest.shakenTilesBackMs >= ShakeEndHoldMs)
+        return true;
     const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : UnansweredMoveMs;
     return nowMs - Rest.movePlayedMs >= wait;
 }
@@ -321,6 +340,7 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     }
     NoteRecolouredCells(nowMs);
     Rest.seen.showsPlayedPicture = ShowsThePlayedPicture(nowMs);
+    NoteShakenTiles(nowMs);
     Rest.seen.atRest = !line && JudgePicture(nowMs);
     MakePlayableList(nowMs);
 }
@@ -328,6 +348,8 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
 bool BoardAtRest() { return Rest.seen.atRest; }
 
 bool ShowsPictureOfLastMove() { return Rest.seen.showsPlayedPicture; }
+
+bool LastMoveRefusedByAShake() { return Rest.playedPictureShaken; }
 
 void ConfirmKinds() { Rest.confirmedKinds = Rest.kinds; }
 
@@ -347,6 +369,8 @@ void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
     Rest.movePlayedMs = nowMs;
     Rest.pointerCell = lastClickedCell;
     Rest.played = Rest.seen.playable;
+    Rest.playedPictureShaken = false;
+    Rest.shakenTilesBackMs = NotSinceStart;
 }
 
 bool IsMissedCellColour(ColourValue colour) {

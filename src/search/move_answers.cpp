@@ -38,13 +38,15 @@ void NoteBoardChanged() {
     Answers.passedOver.clear();
 }
 
-void NoteMoveUnanswered() {
+void NoteMoveUnanswered(bool refused) {
     if (!Answers.awaitingAnswer) return;
     Answers.awaitingAnswer = false;
-    if (++Answers.lastUnanswered >= UnansweredTimesBeforePassedOver) {
+    if (refused || ++Answers.lastUnanswered >= UnansweredTimesBeforePassedOver) {
         Answers.passedOver.push_back(Answers.last);
     }
-    if (!Answers.delayTaken) {
+    if (refused) {
+        Answers.delayTaken = true;
+    } else if (!Answers.delayTaken) {
         Answers.secondClickDelayMs =
             std::min(Answers.secondClickDelayMs + SecondClickDelayStepMs, MaxSecondClickDelayMs);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // What the game's answers to the moves have taught during a run. A game may leave a move
 // unanswered: a locked tile, a special tile read as an ordinary one, a click it lost, a
-// second click that came too soon after the first. Such a move is tried once more, then
-// passed over on that picture, so that the search plays the next move it finds instead of
-// the same one again and again. A game that leaves the first moves of a run unanswered
+// second click that came too soon after the first. Such a move is tried once more (passed
+// over at once when the game showed it refused the swap), then passed over on that
+// picture, so that the search plays the next move it finds instead of the same one again
+// and again. A game that leaves the first moves of a run unanswered
 // may want more time between a move's two clicks: that time grows step by step until a
 // move is taken, and is kept for the run.
 
@@ -37,8 +38,10 @@ void NoteMoveMade(MoveCells move);
 // The board has changed since the last move: the game answered it, and what was passed
 // over on the old picture may be played on the new one.
 void NoteBoardChanged();
-// The board came back to rest showing the picture the last move was played on.
-void NoteMoveUnanswered();
+// The board came back to rest showing the picture the last move was played on. Refused:
+// the game showed that it took the move's clicks and refused the swap (it shook the
+// pair), so the move is passed over at once and the clicks need no more time between them.
+void NoteMoveUnanswered(bool refused = false);
 // Whether the swap (either way round) is not to be played on this picture.
 bool IsPassedOver(MoveCells move);
 // Whether any swap is passed over on this picture.

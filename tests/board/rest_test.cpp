@@ -19,6 +19,8 @@ using namespace tile_pictures;
 // Until the kinds of tile are known, a picture must hold still this long.
 constexpr std::int64_t LearnHoldMs = 90;
 constexpr std::int64_t UnansweredMoveMs = 500;
+// A pair shaken by the game and put back is a refusal once the board holds this long.
+constexpr std::int64_t ShakeEndHoldMs = 90;
 // A tile recoloured in place is left out of play after this long.
 constexpr int RecolouredLeftOutMs = 300;
 // While a few cells change, the rest must hold this long to teach the kinds of tile.
@@ -440,6 +442,62 @@ TEST_F(RestTest, PictureOfTheLastMoveShownAgainAfterAnotherStillWaits) {
     EXPECT_FALSE(Look()) << "the move may still be answered";
     fake::AdvanceClock(UnansweredMoveMs);
     EXPECT_TRUE(Look()) << "a refused move must not stop play";
+}
+
+// A game refusing a swap shakes the pair on the spot and puts it back: the picture of the
+// move again, which counts as a refusal, while a game that shows nothing has not answered.
+struct ShakeCase {
+    const char* name;
+    std::int32_t dx;  // how far the pair moves towards each other, in pixels
+    bool shaken;
+};
+
+void PrintTo(const ShakeCase& c, std::ostream* out) { *out << c.name; }
+
+class ShakenMoveTest : public RestTest, public ::testing::WithParamInterface<ShakeCase> {};
+
+TEST_P(ShakenMoveTest, ThePairShakenAndPutBackTellsARefusal) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
+    EXPECT_FALSE(LastMoveRefusedByAShake());
+    PaintSelectionMark(19);
+    PaintTile(19, KindAt(19), GetParam().dx);
+    PaintTile(20, KindAt(20), -GetParam().dx);
+    EXPECT_FALSE(Look());
+    PaintTile(19, KindAt(19));
+    PaintTile(20, KindAt(20));
+    EXPECT_FALSE(Look()) << "a shake passes the tiles' places on its way";
+    fake::AdvanceClock(ShakeEndHoldMs);
+    EXPECT_EQ(Look(), GetParam().shaken) << "a shaken pair held still is a refusal";
+    fake::AdvanceClock(UnansweredMoveMs);
+    EXPECT_TRUE(Look()) << "unanswered or refused, the picture may be played again";
+    EXPECT_TRUE(ShowsPictureOfLastMove());
+    EXPECT_EQ(LastMoveRefusedByAShake(), GetParam().shaken);
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
+    EXPECT_FALSE(LastMoveRefusedByAShake()) << "each move is judged on its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ShakenMoveTest,
+                         ::testing::Values(ShakeCase{"Still", 0, false},
+                                           ShakeCase{"ShakenAPixel", 1, true},
+                                           ShakeCase{"ShakenThreePixels", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestTest, AShakePassingTheTilesPlacesIsNoRefusalUntilItHasEnded) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(NoCell, SteadyMilliseconds());
+    for (const std::int32_t dx : {3, 0, -3}) {  // towards each other, back, apart
+        PaintTile(19, KindAt(19), dx);
+        PaintTile(20, KindAt(20), -dx);
+        for (std::int64_t held = 0; held < ShakeEndHoldMs; held += FrameMs) {
+            EXPECT_FALSE(Look()) << "the pair shaken " << dx << " px";
+        }
+    }
+    PaintTile(19, KindAt(19));
+    PaintTile(20, KindAt(20));
+    EXPECT_FALSE(Look());
+    fake::AdvanceClock(ShakeEndHoldMs);
+    EXPECT_TRUE(Look()) << "back in place and held still: refused";
 }
 
 TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {

@@ -71,6 +71,18 @@ TEST_F(SearchTest, ASwapPassedOverIsPassedOverEitherWayRound) {
     EXPECT_TRUE(ClickedCells().empty());
 }
 
+TEST_F(SearchTest, ASwapTheGameShookIsPassedOverAtOnceAndTheClicksKeepTheirPace) {
+    PlaceGroups({{18, 20, 21}});
+    NoteMoveMade({19, 18});
+    NoteMoveUnanswered(true);
+    EXPECT_TRUE(IsPassedOver({19, 18}));
+    EXPECT_FALSE(FindMove());
+    NoteBoardChanged();
+    NoteMoveMade({19, 18});
+    NoteMoveUnanswered();
+    EXPECT_EQ(Answers.secondClickDelayMs, 0) << "the game took both clicks of the shaken swap";
+}
+
 TEST_F(SearchTest, ANewPictureForgetsWhatWasPassedOver) {
     PlaceGroups({{18, 20, 21}});
     NoteMoveMade({19, 18});
