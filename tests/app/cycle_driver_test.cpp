@@ -206,7 +206,11 @@ TEST_F(CycleDriverTest, CloseNestedInTheFirstCycleEndsAtOnceAfterTheCleanup) {
     EXPECT_EQ(cleanupRuns, 1);
 }
 
-TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
+// Cycles on real worker threads beside the panel's; ThreadSanitizer runs these suites,
+// the only ones with a second thread.
+class CycleDriverThreadsTest : public CycleDriverTest {};
+
+TEST_F(CycleDriverThreadsTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
     PaintBoardWithoutMove();
     RegisterExitCleanup(ReleaseState);
     fake::SetThreadMode(fake::ThreadMode::Real);
@@ -224,7 +228,7 @@ TEST_F(CycleDriverTest, CloseDuringWorkerCyclesReleasesNothingACycleStillUses) {
 
 // A cycle on a worker that overruns the close's wait (the game slow to repaint, a move's
 // clicks to post) is left running: the program ends without releasing what it uses.
-TEST_F(CycleDriverTest, CloseDuringACycleThatOverrunsTheWaitEndsWithoutTheCleanup) {
+TEST_F(CycleDriverThreadsTest, CloseDuringACycleThatOverrunsTheWaitEndsWithoutTheCleanup) {
     static std::atomic<bool> workerHeld{false};
     static std::atomic<bool> letGo{false};
     workerHeld = false;

@@ -70,7 +70,11 @@ TEST_F(ClickTest, PausesStayInTheirRanges) {
     }
 }
 
-TEST_F(ClickTest, EveryFreshThreadWaitsTheSamePauses) {
+// Clicks on a thread of their own; ThreadSanitizer runs these suites, the only ones with a
+// second thread.
+class ClickThreadsTest : public ClickTest {};
+
+TEST_F(ClickThreadsTest, EveryFreshThreadWaitsTheSamePauses) {
     const std::vector<int> firstThreeClicks = {42, 18, 35, 11, 120, 5};
     for (int thread = 0; thread < 2; ++thread) {
         fake::Reset();
