@@ -14,20 +14,45 @@ int Between(int from, int to, double amount) {
     return from + static_cast<int>(std::lround((to - from) * amount));
 }
 
+// How far the tile is through its own change when its stage is `amount` through.
+double Progress(const TileMotion& motion, double amount) {
+    if (amount <= motion.begin) return 0;
+    if (amount >= motion.end) return 1;
+    return (amount - motion.begin) / (motion.end - motion.begin);
+}
+
 }  // namespace
 
-MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs)
-    : stages_(std::move(stages)), stageMs_(std::max<std::uint64_t>(stageMs, 1)) {}
+MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs, int stills)
+    : stages_(std::move(stages)),
+      stageMs_(std::max<std::uint64_t>(stageMs, 1)),
+      stills_(static_cast<std::uint64_t>(std::max(stills, 0))) {}
+
+std::uint64_t MoveAnimation::NextStillMs(std::uint64_t elapsedMs) const {
+    const std::uint64_t stageStart = elapsedMs / stageMs_ * stageMs_;
+    if (stills_ == 0) return stageStart + stageMs_;
+    // Still k of the stage starts at the first millisecond whose share reaches k.
+    const std::uint64_t next = (elapsedMs - stageStart) * stills_ / stageMs_ + 1;
+    return stageStart + (next * stageMs_ + stills_ - 1) / stills_;
+}
+
+double MoveAnimation::StageAmount(std::uint64_t stage, std::uint64_t elapsedMs) const {
+    const std::uint64_t intoStage = elapsedMs - stage * stageMs_;
+    if (stills_ == 0) return std::min(1.0, static_cast<double>(intoStage) / stageMs_);
+    const std::uint64_t still = std::min(intoStage * stills_ / stageMs_, stills_ - 1);
+    return static_cast<double>(still + 1) / static_cast<double>(stills_);
+}
 
 std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame frame,
                                                const TileLook& look) const {
     std::vector<TileSprite> tiles;
     if (stages_.empty()) return tiles;
     const std::uint64_t stage = std::min<std::uint64_t>(elapsedMs / stageMs_, stages_.size() - 1);
-    const double amount =
-        std::min(1.0, static_cast<double>(elapsedMs - stage * stageMs_) / stageMs_);
+    const double stageAmount = StageAmount(stage, elapsedMs);
     const Rect board = BoardRect(frame);
     for (const TileMotion& motion : stages_[stage]) {
+        const double amount = Progress(motion, stageAmount);
+        if (motion.vanishes && amount >= 1) continue;
         const Rect from = TileRect(motion.from, frame, look);
         const Rect to = TileRect(motion.to, frame, look);
         const int left =

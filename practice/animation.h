@@ -50,23 +50,38 @@ struct TileMotion {
     std::uint32_t toColour = 0;
     Point fromNudge{};
     Point toNudge{};
+    // The part of the stage the tile changes in, as fractions of it: before `begin` it
+    // stands as it starts, from `end` on as it ends. Most tiles change all stage long.
+    double begin = 0;
+    double end = 1;
+    // A tile that fades out on its own is gone, no longer drawn, once its fade is done.
+    bool vanishes = false;
 };
 using AnimationStage = std::vector<TileMotion>;
 
 class MoveAnimation {
   public:
-    MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs);
+    // stills 0: every moment shows the stage as it stands then; N: each stage shows N
+    // still pictures in turn, in equal shares of it, each the stage at the end of its share.
+    MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs, int stills = 0);
 
     std::uint64_t LengthMs() const { return stageMs_ * stages_.size(); }
     std::uint64_t StageMs() const { return stageMs_; }
+    // When the still picture shown at elapsedMs gives way to the next: the next still's
+    // start with stills, else the next stage's.
+    std::uint64_t NextStillMs(std::uint64_t elapsedMs) const;
     // The tiles elapsedMs after the start, in drawing order, each shown where it lies inside
     // the board's area; from LengthMs on, as the last stage ends.
     std::vector<TileSprite> TilesAt(std::uint64_t elapsedMs, Frame frame,
                                     const TileLook& look = {}) const;
 
   private:
+    // How far through its stage elapsedMs is, 0 to 1, as the stage's picture shows it.
+    double StageAmount(std::uint64_t stage, std::uint64_t elapsedMs) const;
+
     std::vector<AnimationStage> stages_;
     std::uint64_t stageMs_;
+    std::uint64_t stills_;
 };
 
 // The tiles of a board at rest (kinds' palette colours only: no lone tiles).

@@ -1,5 +1,6 @@
 #include "move_stages.h"
 
+#include "fade_phases.h"
 #include "palette.h"
 
 namespace practice {
@@ -31,18 +32,42 @@ AnimationStage Swap(const Board& before, Cell a, Cell b, const KindColours& colo
     return stage;
 }
 
-AnimationStage Fade(const Board& full, const Board& cleared, const KindColours& colours) {
+bool Clears(const Board& full, const Board& cleared, Cell cell) {
+    return full.At(cell) != kEmpty && cleared.At(cell) == kEmpty;
+}
+
+AnimationStage Fade(const Board& full, const Board& cleared, const KindColours& colours,
+                    FadeStyle fade) {
+    int count = 0;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (Clears(full, cleared, {i / kBoardSize, i % kBoardSize})) ++count;
+    }
     AnimationStage stage;
+    int place = 0;
     for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
             const std::int8_t kind = full.At({r, c});
             if (kind == kEmpty) continue;
             TileMotion tile = Still({r, c}, kind, colours);
-            if (cleared.At({r, c}) == kEmpty) tile.toColour = kBoardFrameColour;
+            if (Clears(full, cleared, {r, c})) {
+                tile.toColour = kBoardFrameColour;
+                if (fade == FadeStyle::kTiles) {
+                    const FadeWindow window = StaggeredFade(place++, count);
+                    tile.begin = window.begin;
+                    tile.end = window.end;
+                    tile.vanishes = true;
+                }
+            }
             stage.push_back(tile);
         }
     }
     return stage;
+}
+
+// Whether the recorded board at `step` is a cascade's cleared board.
+bool IsCleared(size_t step, int cascades) {
+    if (step < kFirstCleared || (step - kFirstCleared) % kBoardsPerCascade != 0) return false;
+    return (step - kFirstCleared) / kBoardsPerCascade < static_cast<size_t>(cascades);
 }
 
 // Survivors fall past the cleared cells below them; new tiles start stacked above the
@@ -94,7 +119,8 @@ std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
 }
 
 std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
-                                         const MoveResult& move, const KindColours& colours) {
+                                         const MoveResult& move, const KindColours& colours,
+                                         FadeStyle fade) {
     std::vector<AnimationStage> stages;
     if (move.steps.empty()) return stages;
     stages.push_back(Swap(before, a, b, colours));
@@ -103,7 +129,7 @@ std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
         const size_t at = kFirstCleared + kBoardsPerCascade * static_cast<size_t>(cascade);
         const Board& cleared = move.steps.at(at);
         const Board& refilled = move.steps.at(at + kClearedToRefilled);
-        stages.push_back(Fade(*shown, cleared, colours));
+        stages.push_back(Fade(*shown, cleared, colours, fade));
         stages.push_back(Fall(cleared, refilled, colours));
         shown = &refilled;
     }
@@ -111,14 +137,22 @@ std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
     return stages;
 }
 
+int MoveStills(AnimationStyle style, FadeStyle fade) {
+    return style == AnimationStyle::kSteps && fade == FadeStyle::kTiles ? kFadeStills : 0;
+}
+
 std::vector<AnimationStage> StepStages(const MoveResult& move) {
     return StepStages(move, PaletteOnly());
 }
 
-std::vector<AnimationStage> StepStages(const MoveResult& move, const KindColours& colours) {
+std::vector<AnimationStage> StepStages(const MoveResult& move, const KindColours& colours,
+                                       FadeStyle fade) {
     std::vector<AnimationStage> stages;
     for (size_t i = 0; i + 1 < move.steps.size(); ++i) {
-        stages.push_back(StillBoard(move.steps[i], colours));
+        // The board before a clearing is always the one recorded just before it.
+        const bool fades = fade == FadeStyle::kTiles && IsCleared(i, move.cascades);
+        stages.push_back(fades ? Fade(move.steps[i - 1], move.steps[i], colours, fade)
+                               : StillBoard(move.steps[i], colours));
     }
     return stages;
 }

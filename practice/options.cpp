@@ -32,6 +32,8 @@ constexpr Choice<HoverEffect> kHoverEffects[] = {{"none", HoverEffect::kNone},
                                                  {"grow", HoverEffect::kGrow}};
 constexpr Choice<InputMode> kInputModes[] = {{"strict", InputMode::kStrict},
                                              {"early", InputMode::kEarly}};
+constexpr Choice<FadeStyle> kFadeStyles[] = {{"together", FadeStyle::kTogether},
+                                             {"tiles", FadeStyle::kTiles}};
 
 template <typename T, size_t N>
 bool ParseChoice(const std::string* text, const Choice<T> (&choices)[N], T& out) {
@@ -113,7 +115,7 @@ const char* const kUsage =
     "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N] "
     "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
     "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
-    "[--locked N] [--second-click-ms N] [--random-game SEED]";
+    "[--locked N] [--second-click-ms N] [--fade together|tiles] [--random-game SEED]";
 
 const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
@@ -124,6 +126,8 @@ const char* TileStyleName(TileStyle style) { return ChoiceName(style, kTileStyle
 const char* HoverEffectName(HoverEffect effect) { return ChoiceName(effect, kHoverEffects); }
 
 const char* InputModeName(InputMode mode) { return ChoiceName(mode, kInputModes); }
+
+const char* FadeStyleName(FadeStyle style) { return ChoiceName(style, kFadeStyles); }
 
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds) {
     std::vector<std::string> names;
@@ -228,6 +232,8 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             if (!number(0, kMaxSecondClickMs, o.secondClickMs)) {
                 return "--second-click-ms needs a number from 0 to 500";
             }
+        } else if (name == "--fade") {
+            if (!choice(kFadeStyles, o.fade)) return "--fade needs together or tiles";
         } else {
             return "unknown option: " + name;
         }

@@ -48,6 +48,12 @@ enum class InputMode {
     kEarly,   // from the first frame that shows the settled board
 };
 
+// How the tiles a move clears fade out.
+enum class FadeStyle {
+    kTogether,  // all at once, through the whole clearing stage
+    kTiles,     // one after another, each from its own moment of the stage
+};
+
 struct Options {
     int x = 200;
     int y = 100;
@@ -74,6 +80,7 @@ struct Options {
     // A press on a neighbour of the selection swaps only this long after the press that
     // selected; sooner, it selects the pressed tile instead. 0: at once.
     int secondClickMs = 0;
+    FadeStyle fade = FadeStyle::kTogether;
     // The seed the game's look and behaviour were drawn from; none: as given.
     std::optional<std::uint64_t> randomGame;
 };
@@ -95,6 +102,7 @@ const char* AnimationStyleName(AnimationStyle style);
 const char* TileStyleName(TileStyle style);
 const char* HoverEffectName(HoverEffect effect);
 const char* InputModeName(InputMode mode);
+const char* FadeStyleName(FadeStyle style);
 // The chosen kinds by name, in a fixed order; empty for none.
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds);
 extern const char* const kUsage;

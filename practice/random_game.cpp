@@ -30,6 +30,9 @@ constexpr int kLockRolls = 10;
 constexpr int kSecondClickRolls = 10;
 constexpr int kMinDrawnSecondClickMs = 60;
 constexpr int kMaxDrawnSecondClickMs = 250;
+// Few games fade cleared tiles one after another; drawn after the locks and the second
+// click for the same reason.
+constexpr int kFadeRolls = 10;
 
 bool Coin(Rng& rng) { return rng.Below(2) == 0; }
 
@@ -69,6 +72,7 @@ Options RandomGame(std::uint64_t seed) {
     o.locks = RarelyBetween(rng, kLockRolls, 1, kMaxLocks);
     o.secondClickMs =
         RarelyBetween(rng, kSecondClickRolls, kMinDrawnSecondClickMs, kMaxDrawnSecondClickMs);
+    o.fade = rng.Below(kFadeRolls) == 0 ? FadeStyle::kTiles : FadeStyle::kTogether;
     return o;
 }
 

@@ -102,7 +102,8 @@ void Session::LogStart() {
             .Add("input", InputModeName(options.input))
             .Add("random_game", options.randomGame)
             .Add("locked", options.locks)
-            .Add("second_click_ms", options.secondClickMs));
+            .Add("second_click_ms", options.secondClickMs)
+            .Add("fade", FadeStyleName(options.fade)));
 }
 
 void Session::Log(JsonLine line) {
@@ -229,12 +230,14 @@ void Session::Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime) {
 }
 
 void Session::Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs) {
-    std::vector<AnimationStage> stages =
-        options_.animation == AnimationStyle::kSmooth
-            ? SmoothStages(before, *outcome.previous, outcome.cell, outcome.move, colours_)
-            : StepStages(outcome.move, colours_);
-    StartAnimation(std::move(stages), static_cast<std::uint64_t>(options_.animationMs),
-                   Motion::kMove, nowMs);
+    std::vector<AnimationStage> stages = options_.animation == AnimationStyle::kSmooth
+                                             ? SmoothStages(before, *outcome.previous, outcome.cell,
+                                                            outcome.move, colours_, options_.fade)
+                                             : StepStages(outcome.move, colours_, options_.fade);
+    StartAnimation(
+        MoveAnimation(std::move(stages), static_cast<std::uint64_t>(options_.animationMs),
+                      MoveStills(options_.animation, options_.fade)),
+        Motion::kMove, nowMs);
 }
 
 void Session::Refuse(const ClickOutcome& outcome, std::uint64_t nowMs) {
@@ -253,14 +256,15 @@ void Session::Refuse(const ClickOutcome& outcome, std::uint64_t nowMs) {
         Rest("refused");
         return;
     }
-    StartAnimation(ShakeStages(game_.GetBoard(), from, outcome.cell, options_.animation, colours_),
-                   ShakeStageMs(options_.animationMs), Motion::kShake, nowMs);
+    StartAnimation(MoveAnimation(ShakeStages(game_.GetBoard(), from, outcome.cell,
+                                             options_.animation, colours_),
+                                 ShakeStageMs(options_.animationMs)),
+                   Motion::kShake, nowMs);
 }
 
-void Session::StartAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs,
-                             Motion motion, std::uint64_t nowMs) {
+void Session::StartAnimation(MoveAnimation animation, Motion motion, std::uint64_t nowMs) {
     motion_ = motion;
-    animation_.emplace(std::move(stages), stageMs);
+    animation_.emplace(std::move(animation));
     if (animation_->LengthMs() == 0) {
         EndAnimation();
         return;
@@ -344,13 +348,12 @@ void Session::EndRoundIfOver(std::uint64_t nowMs) {
 std::optional<std::uint64_t> Session::NextWakeMs() const {
     std::optional<std::uint64_t> wake;
     if (phase_ == Phase::kAnimating) {
-        // Smooth animations get a frame every kFrameMs; steps change at stage boundaries.
-        // Either way the last wake falls exactly on the animation's end.
-        const std::uint64_t stageMs = animation_->StageMs();
+        // Smooth animations get a frame every kFrameMs; steps change when their still
+        // picture does. Either way the last wake falls exactly on the animation's end.
         const std::uint64_t elapsed = frameMs_ - animationStartMs_;
         const std::uint64_t next = options_.animation == AnimationStyle::kSmooth
                                        ? elapsed + kFrameMs
-                                       : (elapsed / stageMs + 1) * stageMs;
+                                       : animation_->NextStillMs(elapsed);
         wake = animationStartMs_ + std::min(next, animation_->LengthMs());
     }
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {

@@ -99,8 +99,7 @@ class Session {
     void Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime);
     void Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs);
     void Refuse(const ClickOutcome& outcome, std::uint64_t nowMs);
-    void StartAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs, Motion motion,
-                        std::uint64_t nowMs);
+    void StartAnimation(MoveAnimation animation, Motion motion, std::uint64_t nowMs);
     void EndAnimation();
     void LogLocks();
     void Rest(const char* after);

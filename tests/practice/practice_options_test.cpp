@@ -35,6 +35,7 @@ TEST(PracticeOptions, TheGameFamilysDefaultsAreTodaysGameWithStrictInput) {
     EXPECT_EQ(o.input, InputMode::kStrict);
     EXPECT_EQ(o.locks, 0);
     EXPECT_EQ(o.secondClickMs, 0);
+    EXPECT_EQ(o.fade, FadeStyle::kTogether);
     EXPECT_FALSE(o.randomGame.has_value());
 }
 
@@ -85,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--second-click-ms", "0"}, [](O o) { return o.secondClickMs == 0; }},
         GoodCase{{"--second-click-ms", "120"}, [](O o) { return o.secondClickMs == 120; }},
         GoodCase{{"--second-click-ms", "500"}, [](O o) { return o.secondClickMs == 500; }},
+        GoodCase{{"--fade", "together"}, [](O o) { return o.fade == FadeStyle::kTogether; }},
+        GoodCase{{"--fade", "tiles"}, [](O o) { return o.fade == FadeStyle::kTiles; }},
+        GoodCase{{"--fade", "tiles", "--fade", "together"},
+                 [](O o) { return o.fade == FadeStyle::kTogether; }},
+        GoodCase{{"--random-game", "2", "--fade", "together"},
+                 [](O o) { return o.fade == FadeStyle::kTogether && o.randomGame == 2u; }},
         GoodCase{{"--locked", "2", "--random-game", "11", "--second-click-ms", "90"},
                  [](O o) { return o.locks == 2 && o.secondClickMs == 90 && o.randomGame == 11u; }},
         GoodCase{{"--random-game", "0"}, [](O o) { return o.randomGame == 0u; }},
@@ -103,6 +110,8 @@ TEST(PracticeOptions, NamesEveryChoiceAsItIsWritten) {
     EXPECT_STREQ(InputModeName(InputMode::kEarly), "early");
     EXPECT_STREQ(ReadyModeName(ReadyMode::kRounds), "rounds");
     EXPECT_STREQ(AnimationStyleName(AnimationStyle::kSmooth), "smooth");
+    EXPECT_STREQ(FadeStyleName(FadeStyle::kTogether), "together");
+    EXPECT_STREQ(FadeStyleName(FadeStyle::kTiles), "tiles");
 }
 
 TEST(PracticeOptions, ReadsEveryOption) {
@@ -124,10 +133,11 @@ TEST(PracticeOptions, ReadsEveryOption) {
     EXPECT_EQ(o.roundSeconds, 30);
 }
 
-TEST(PracticeOptions, TheUsageNamesTheLocksAndTheSecondClickWait) {
+TEST(PracticeOptions, TheUsageNamesTheLocksTheSecondClickWaitAndTheFade) {
     const std::string usage = kUsage;
     EXPECT_NE(usage.find("[--locked N]"), std::string::npos);
     EXPECT_NE(usage.find("[--second-click-ms N]"), std::string::npos);
+    EXPECT_NE(usage.find("[--fade together|tiles]"), std::string::npos);
 }
 
 TEST(PracticeOptions, DpiAwareIsAFlag) {
@@ -214,20 +224,21 @@ INSTANTIATE_TEST_SUITE_P(PracticeBadIdleCommandLines, PracticeOptionsErrorTest,
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeBadGameFamilyCommandLines, PracticeOptionsErrorTest,
-    ::testing::Values(Args{"--tiles"}, Args{"--tiles", "gems"}, Args{"--tiles", "Flat"},
-                      Args{"--tile-size"}, Args{"--tile-size", "39"}, Args{"--tile-size", "49"},
-                      Args{"--tile-size", "44px"}, Args{"--special"}, Args{"--special", "-1"},
-                      Args{"--special", "3"}, Args{"--lone"}, Args{"--lone", "91"},
-                      Args{"--lone", "-5"}, Args{"--lone", "10%"}, Args{"--hint-tiles"},
-                      Args{"--hint-tiles", "0"}, Args{"--hint-tiles", "3"}, Args{"--hover"},
-                      Args{"--hover", "shine"}, Args{"--hover", "frame,glow"},
-                      Args{"--drift", "on"}, Args{"--input"}, Args{"--input", "late"},
-                      Args{"--random-game"}, Args{"--random-game", "-1"},
-                      Args{"--random-game", "x"}, Args{"--random-game", "7", "--tiles", "round"},
-                      Args{"--locked"}, Args{"--locked", "-1"}, Args{"--locked", "7"},
-                      Args{"--locked", "2x"}, Args{"--second-click-ms"},
-                      Args{"--second-click-ms", "-1"}, Args{"--second-click-ms", "501"},
-                      Args{"--second-click-ms", "90ms"}));
+    ::testing::Values(
+        Args{"--tiles"}, Args{"--tiles", "gems"}, Args{"--tiles", "Flat"}, Args{"--tile-size"},
+        Args{"--tile-size", "39"}, Args{"--tile-size", "49"}, Args{"--tile-size", "44px"},
+        Args{"--special"}, Args{"--special", "-1"}, Args{"--special", "3"}, Args{"--lone"},
+        Args{"--lone", "91"}, Args{"--lone", "-5"}, Args{"--lone", "10%"}, Args{"--hint-tiles"},
+        Args{"--hint-tiles", "0"}, Args{"--hint-tiles", "3"}, Args{"--hover"},
+        Args{"--hover", "shine"}, Args{"--hover", "frame,glow"}, Args{"--drift", "on"},
+        Args{"--input"}, Args{"--input", "late"}, Args{"--random-game"},
+        Args{"--random-game", "-1"}, Args{"--random-game", "x"},
+        Args{"--random-game", "7", "--tiles", "round"}, Args{"--locked"}, Args{"--locked", "-1"},
+        Args{"--locked", "7"}, Args{"--locked", "2x"}, Args{"--second-click-ms"},
+        Args{"--second-click-ms", "-1"}, Args{"--second-click-ms", "501"},
+        Args{"--second-click-ms", "90ms"}, Args{"--fade"}, Args{"--fade", "tile"},
+        Args{"--fade", "Tiles"}, Args{"--fade", "smooth"}, Args{"--fade", "together,tiles"},
+        Args{"--fade", ""}, Args{"--random-game", "2", "--fade", "none"}));
 
 }  // namespace
 }  // namespace practice

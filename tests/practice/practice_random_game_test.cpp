@@ -56,6 +56,7 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
     std::set<int> locks, secondClickMs;
     int locking = 0;
     int waiting = 0;
+    int fadingTiles = 0;
     for (std::uint64_t seed = 0; seed < kGames; ++seed) {
         const Options o = RandomGame(seed);
         EXPECT_EQ(o.randomGame, seed);
@@ -89,6 +90,7 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
         secondClickMs.insert(o.secondClickMs);
         locking += o.locks > 0 ? 1 : 0;
         waiting += o.secondClickMs > 0 ? 1 : 0;
+        fadingTiles += o.fade == FadeStyle::kTiles ? 1 : 0;
         lone += o.lonePercent > 0 ? 1 : 0;
         mostlyLone += o.lonePercent >= 50 ? 1 : 0;
         drift += o.drift ? 1 : 0;
@@ -120,6 +122,9 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
     EXPECT_LT(locking, static_cast<int>(kGames / 6));
     EXPECT_GT(waiting, 0);
     EXPECT_LT(waiting, static_cast<int>(kGames / 6));
+    // So is a fade tile by tile.
+    EXPECT_GT(fadingTiles, 0);
+    EXPECT_LT(fadingTiles, static_cast<int>(kGames / 6));
 }
 
 // The games the end-to-end tests and the benchmarks measure the helper on keep the rules
@@ -129,6 +134,12 @@ TEST(PracticeRandomGame, TheMeasuredGamesLockNothingAndTakeTheSecondClickAtOnce)
         const Options o = RandomGame(seed);
         EXPECT_EQ(o.locks, 0) << "seed " << seed;
         EXPECT_EQ(o.secondClickMs, 0) << "seed " << seed;
+    }
+}
+
+TEST(PracticeRandomGame, TheMeasuredGamesFadeTheirClearedTilesTogether) {
+    for (const std::uint64_t seed : {11u, 23u, 37u, 52u}) {
+        EXPECT_EQ(RandomGame(seed).fade, FadeStyle::kTogether) << "seed " << seed;
     }
 }
 
@@ -180,10 +191,11 @@ TEST(PracticeRandomGame, TheStartEventLogsTheDrawnGame) {
     EXPECT_NE(StartLine(Parsed({})).find(R"("random_game":null)"), std::string::npos);
     for (std::uint64_t seed = 0; seed < kGames; ++seed) {
         const Options drawn = RandomGame(seed);
-        EXPECT_NE(StartLine(drawn).find(R"("locked":)" + std::to_string(drawn.locks) +
-                                        R"(,"second_click_ms":)" +
-                                        std::to_string(drawn.secondClickMs) + ","),
-                  std::string::npos)
+        EXPECT_NE(
+            StartLine(drawn).find(R"("locked":)" + std::to_string(drawn.locks) +
+                                  R"(,"second_click_ms":)" + std::to_string(drawn.secondClickMs) +
+                                  R"(,"fade":")" + FadeStyleName(drawn.fade) + R"(","tick":)"),
+            std::string::npos)
             << "seed " << seed;
     }
 }

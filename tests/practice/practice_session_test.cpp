@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "fade_phases.h"
 #include "palette.h"
 #include "session.h"
 
@@ -132,6 +133,7 @@ TEST_F(PracticeSessionTest, RestFollowsEachRoundStartAndEachMoveWithoutAnimation
 struct AnimationCase {
     const char* name;
     AnimationStyle style;
+    FadeStyle fade;
     std::uint64_t longestWaitMs;  // between frames the session asks for
     friend void PrintTo(const AnimationCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -148,6 +150,7 @@ class PracticeAnimatedSessionTest : public PracticeSessionTest,
         options.ready = ReadyMode::kNone;
         options.animationMs = kStageMs;
         options.animation = GetParam().style;
+        options.fade = GetParam().fade;
         options.input = input;
         Start(options);
         log_.clear();
@@ -285,6 +288,7 @@ TEST_P(PracticeAnimatedSessionTest, ARoundEndingMidAnimationShowsTheReadyButtonW
     options.roundSeconds = kRoundSeconds;
     options.animationMs = kStageMs;
     options.animation = GetParam().style;
+    options.fade = GetParam().fade;
     Start(options);
     Click({kReadyClickX, kReadyClickY});
     log_.clear();
@@ -298,8 +302,12 @@ TEST_P(PracticeAnimatedSessionTest, ARoundEndingMidAnimationShowsTheReadyButtonW
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, PracticeAnimatedSessionTest,
-    ::testing::Values(AnimationCase{"steps", AnimationStyle::kSteps, 120},
-                      AnimationCase{"smooth", AnimationStyle::kSmooth, kFrameMs}),
+    // A fade tile by tile takes the same time; held pictures show it as a few stills.
+    ::testing::Values(
+        AnimationCase{"steps", AnimationStyle::kSteps, FadeStyle::kTogether, 120},
+        AnimationCase{"smooth", AnimationStyle::kSmooth, FadeStyle::kTogether, kFrameMs},
+        AnimationCase{"steps_tiles", AnimationStyle::kSteps, FadeStyle::kTiles, 120 / kFadeStills},
+        AnimationCase{"smooth_tiles", AnimationStyle::kSmooth, FadeStyle::kTiles, kFrameMs}),
     [](const ::testing::TestParamInfo<AnimationCase>& info) { return info.param.name; });
 
 TEST_F(PracticeSessionTest, BoardClicksWaitForTheReadyButton) {
@@ -404,6 +412,16 @@ TEST_F(PracticeSessionTest, StartLogsTheLookTheKindsAndTheInput) {
                     std::to_string(kTileColours[kFirstSpecialKind + 1]) +
                     R"(],"lone":30,"hint_tiles":2,"hover":"grow","drift":true,"input":"early",)"),
               1);
+}
+
+TEST_F(PracticeSessionTest, StartLogsTheFadeLast) {
+    Start({});
+    EXPECT_EQ(Count(R"("second_click_ms":0,"fade":"together","tick":)"), 1);
+    log_.clear();
+    Options options;
+    options.fade = FadeStyle::kTiles;
+    Start(options);
+    EXPECT_EQ(Count(R"("second_click_ms":0,"fade":"tiles","tick":)"), 1);
 }
 
 TEST_F(PracticeSessionTest, HoverEffectsAndDriftKeepTheTimerAtFrameRate) {
