@@ -118,6 +118,20 @@ const GameMode Modes[] = {
     {"random game 11", L"--random-game 11", Animation::Steps},
     {"random game 23", L"--random-game 23", Animation::Steps},
     {"random game 37", L"--random-game 37", Animation::Steps},
+    // Games that leave moves unanswered: locked tiles that refuse a swap with a shake, and
+    // a game that takes a move's second click only 80 ms after the first.
+    {"locked tiles, smooth 120 ms", L"--locked 6 --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"slow second click, smooth 120 ms",
+     L"--second-click-ms 80 --animation smooth --animation-ms 120", Animation::Smooth},
+    // Slow casual games: second-long stages, in steps and smooth.
+    {"steps 1000 ms", L"--animation steps --animation-ms 1000", Animation::Steps},
+    {"steps 2000 ms", L"--animation steps --animation-ms 2000", Animation::Steps},
+    {"smooth 2000 ms", L"--animation smooth --animation-ms 2000", Animation::Smooth},
+    {"fade tile by tile, steps 1000 ms", L"--fade tiles --animation steps --animation-ms 1000",
+     Animation::Steps},
+    {"fade tile by tile, smooth 1000 ms", L"--fade tiles --animation smooth --animation-ms 1000",
+     Animation::Smooth},
     {"waiting: smooth 1000 ms", L"--animation smooth --animation-ms 1000", Animation::Smooth, true},
     {"waiting: smooth 1000 ms, under an overlay", L"--animation smooth --animation-ms 1000",
      Animation::Smooth, true, true},

@@ -292,8 +292,9 @@ void MakePlayableList(std::int64_t nowMs) {
 // the game is shaking the pair, not answering with a new board. Notes that, and since when
 // the shaken tiles are back on their cells.
 void NoteShakenTiles(std::int64_t nowMs) {
-    if (!Rest.seen.showsPlayedPicture || AnyTileOffItsCell(nowMs)) {
-        Rest.playedPictureShaken = Rest.playedPictureShaken || Rest.seen.showsPlayedPicture;
+    const bool shaking = Rest.seen.showsPlayedPicture && AnyTileOffItsCell(nowMs);
+    if (shaking) Rest.playedPictureShaken = true;
+    if (shaking || !Rest.seen.showsPlayedPicture) {
         Rest.shakenTilesBackMs = NotSinceStart;
     } else if (Rest.playedPictureShaken && Rest.shakenTilesBackMs == NotSinceStart) {
         Rest.shakenTilesBackMs = nowMs;

@@ -4,9 +4,9 @@
 // second click that came too soon after the first. Such a move is tried once more (passed
 // over at once when the game showed it refused the swap), then passed over on that
 // picture, so that the search plays the next move it finds instead of the same one again
-// and again. A game that leaves the first moves of a run unanswered
-// may want more time between a move's two clicks: that time grows step by step until a
-// move is taken, and is kept for the run.
+// and again. A game that leaves the first moves of a run unanswered may want more time
+// between a move's two clicks: that time grows step by step until a move is taken, and is
+// kept for the run.
 
 #include <cstdint>
 #include <vector>
