@@ -11,6 +11,7 @@
 #include "game.h"
 #include "move_stages.h"
 #include "palette.h"
+#include "played_move.h"
 
 namespace practice {
 
@@ -68,21 +69,9 @@ bool InsideBoard(const std::vector<TileSprite>& tiles) {
     });
 }
 
-struct PlayedMove {
-    Board before;
-    Cell from;
-    Cell to;
-    MoveResult move;
-    Board settled;
-};
-
 PlayedMove PlayOneMove() {
     Game game(Board::FromRows(kOneMove), kCalmSeed, kMaxKinds);
-    PlayedMove played{game.GetBoard(), {3, 4}, {3, 3}, {}, {}};
-    game.Click(played.from);
-    played.move = game.Click(played.to).move;
-    played.settled = game.GetBoard();
-    return played;
+    return Play(game, {3, 4}, {3, 3});
 }
 
 struct Seen {

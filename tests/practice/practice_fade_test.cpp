@@ -11,8 +11,10 @@
 #include "board_maker.h"
 #include "fade_phases.h"
 #include "game.h"
+#include "locks.h"
 #include "move_stages.h"
 #include "palette.h"
+#include "played_move.h"
 #include "practice_session_driver.h"
 #include "rng.h"
 
@@ -36,22 +38,6 @@ constexpr std::uint64_t kCalmSeed = 1;
 // The line, in the order its tiles fade.
 constexpr Cell kLine[] = {{1, 3}, {2, 3}, {3, 3}};
 constexpr int kLineLength = 3;
-
-struct PlayedMove {
-    Board before;
-    Cell from;
-    Cell to;
-    MoveResult move;
-    Board settled;
-};
-
-PlayedMove Play(Game& game, Cell from, Cell to) {
-    PlayedMove played{game.GetBoard(), from, to, {}, {}};
-    game.Click(from);
-    played.move = game.Click(to).move;
-    played.settled = game.GetBoard();
-    return played;
-}
 
 MoveAnimation Animated(const PlayedMove& played, AnimationStyle style, FadeStyle fade) {
     static const KindColours palette;
@@ -164,13 +150,9 @@ TEST_P(PracticeFadeLengthTest, KeepsTheMovesLengthAndChangesOnlyTheClearings) {
         Rng rng(seed);
         Game game(NewBoard(rng, kMinKinds), seed, kMinKinds);
         const Board& board = game.GetBoard();
-        Cell from{};
-        Cell to{};
-        for (int i = 0; i < kCellCount && !IsValidSwap(board, from, to); ++i) {
-            from = {i / kBoardSize, i % kBoardSize};
-            to = {from.row, from.column + 1};
-            if (!IsValidSwap(board, from, to)) to = {from.row + 1, from.column};
-        }
+        const std::vector<TileSwap> swaps = FreeSwaps(board);
+        ASSERT_FALSE(swaps.empty());
+        const auto [from, to] = swaps.front();
         const PlayedMove played = Play(game, from, to);
         cascades += played.move.cascades;
         const MoveAnimation together = Animated(played, c.style, kTogether);
@@ -260,13 +242,9 @@ TEST_P(PracticeFadeSessionTest, OnlyTheTileFadeShowsTilesAtDifferentPhases) {
         SessionDriver driver;
         driver.Start(options);
         const Board& board = driver.Get().GetGame().GetBoard();
-        Cell from{};
-        Cell to{};
-        for (int i = 0; i < kCellCount && !IsValidSwap(board, from, to); ++i) {
-            from = {i / kBoardSize, i % kBoardSize};
-            to = {from.row, from.column + 1};
-            if (!IsValidSwap(board, from, to)) to = {from.row + 1, from.column};
-        }
+        const std::vector<TileSwap> swaps = FreeSwaps(board);
+        ASSERT_FALSE(swaps.empty());
+        const auto [from, to] = swaps.front();
         driver.Press(from, SessionDriver::kStartMs);
         driver.Press(to, SessionDriver::kStartMs);
         ASSERT_TRUE(driver.Get().Animating());
