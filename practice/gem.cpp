@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "animation.h"
 
@@ -35,19 +37,28 @@ struct Reach {
 // a.depth / a.width > b.depth / b.width, without division.
 bool Deeper(const Reach& a, const Reach& b) { return a.depth * b.width > b.depth * a.width; }
 
-bool InCutTable(int x, int y, int flatRight, int flatBottom) {
-    if (x < kGemFlatLeft || x >= flatRight || y < kGemFlatTop || y >= flatBottom) return false;
-    const int dx = std::min(x - kGemFlatLeft, flatRight - 1 - x);
-    const int dy = std::min(y - kGemFlatTop, flatBottom - 1 - y);
+// The table's bounds in tile coordinates, right and bottom exclusive.
+struct TableBounds {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+bool InCutTable(int x, int y, const TableBounds& t) {
+    if (x < t.left || x >= t.right || y < t.top || y >= t.bottom) return false;
+    const int dx = std::min(x - t.left, t.right - 1 - x);
+    const int dy = std::min(y - t.top, t.bottom - 1 - y);
     return dx + dy >= kGemFlatCut;
 }
 
 }  // namespace
 
-GemRegion GemRegionAt(int x, int y, int size) {
+GemRegion GemRegionAt(int x, int y, int size, const EdgeMoves& table) {
     const int last = size - 1;
-    const int flatRight = size - kGemFlatRightInset;
-    const int flatBottom = size - kGemFlatBottomInset;
+    const TableBounds flat{kGemFlatLeft - table.left, kGemFlatTop - table.top,
+                           size - kGemFlatRightInset + table.right,
+                           size - kGemFlatBottomInset + table.bottom};
     const int toLit = std::min(x, y);
     const int toShaded = std::min(last - x, last - y);
     if (std::min(toLit, toShaded) < kGemBand) {
@@ -56,15 +67,15 @@ GemRegion GemRegionAt(int x, int y, int size) {
             return toLit < toShaded ? GemRegion::kBandLight : GemRegion::kBandDark;
         return x + y < last ? GemRegion::kBandLight : GemRegion::kBandDark;
     }
-    if (InCutTable(x, y, flatRight, flatBottom)) return GemRegion::kFlat;
+    if (InCutTable(x, y, flat)) return GemRegion::kFlat;
     // The facet whose side the pixel lies furthest out on, relative to the facet's width,
     // so facets meet on the diagonals from the table's corners to the band's; ties go
     // to the lit side.
     const std::array<Reach, 4> sides = {{
-        {kGemFlatTop - y, kTopWidth, GemRegion::kFacetTop},
-        {kGemFlatLeft - x, kLeftWidth, GemRegion::kFacetLeft},
-        {x - (flatRight - 1), kRightWidth, GemRegion::kFacetRight},
-        {y - (flatBottom - 1), kBottomWidth, GemRegion::kFacetBottom},
+        {flat.top - y, kTopWidth, GemRegion::kFacetTop},
+        {flat.left - x, kLeftWidth, GemRegion::kFacetLeft},
+        {x - (flat.right - 1), kRightWidth, GemRegion::kFacetRight},
+        {y - (flat.bottom - 1), kBottomWidth, GemRegion::kFacetBottom},
     }};
     const Reach* best = &sides[0];
     for (const Reach& side : sides) {
@@ -73,16 +84,18 @@ GemRegion GemRegionAt(int x, int y, int size) {
     return best->region;
 }
 
-const std::vector<GemRegion>& GemRegionMap(int size) {
-    // Worked out once per size; the game draws from one thread.
-    static std::array<std::unique_ptr<std::vector<GemRegion>>, kMaxGemSize + 1> maps;
+const std::vector<GemRegion>& GemRegionMap(int size, const EdgeMoves& table) {
+    // Worked out once per size and table; the game draws from one thread.
+    using Key = std::tuple<int, int, int, int, int>;
+    static std::map<Key, std::unique_ptr<std::vector<GemRegion>>> maps;
     const int s = std::clamp(size, kMinGemSize, kMaxGemSize);
-    std::unique_ptr<std::vector<GemRegion>>& map = maps[static_cast<size_t>(s)];
+    std::unique_ptr<std::vector<GemRegion>>& map =
+        maps[Key{s, table.left, table.top, table.right, table.bottom}];
     if (!map) {
         map = std::make_unique<std::vector<GemRegion>>(static_cast<size_t>(s) * s);
         for (int y = 0; y < s; ++y) {
             for (int x = 0; x < s; ++x)
-                (*map)[static_cast<size_t>(y) * s + x] = GemRegionAt(x, y, s);
+                (*map)[static_cast<size_t>(y) * s + x] = GemRegionAt(x, y, s, table);
         }
     }
     return *map;

@@ -10,6 +10,7 @@
 
 #include "layout.h"
 #include "tile_colours.h"
+#include "tile_look.h"
 
 namespace practice {
 
@@ -41,10 +42,12 @@ enum class GemRegion : std::uint8_t {
 };
 constexpr int kGemRegions = 7;
 
-// Which region of the gem the tile pixel (x, y) belongs to; 0 <= x, y < size.
-GemRegion GemRegionAt(int x, int y, int size = kTileSize);
+// Which region of the gem the tile pixel (x, y) belongs to; 0 <= x, y < size. A table with
+// moved edges takes over the facets' pixels it grows into and gives up to them the ones it
+// leaves; the facets keep their widths and the band stays as it is.
+GemRegion GemRegionAt(int x, int y, int size = kTileSize, const EdgeMoves& table = {});
 // Every tile pixel's region, row by row, for a gem of the size (kMinGemSize to kMaxGemSize).
-const std::vector<GemRegion>& GemRegionMap(int size);
+const std::vector<GemRegion>& GemRegionMap(int size, const EdgeMoves& table = {});
 // The colour of a region of a gem whose table is `colour`.
 std::uint32_t GemRegionColour(GemRegion region, std::uint32_t colour);
 // The colour of tile pixel (x, y) of a gem whose table is `colour`.

@@ -11,6 +11,9 @@ namespace {
 constexpr size_t kBoardsPerCascade = 3;
 constexpr size_t kFirstCleared = 1;
 constexpr size_t kClearedToRefilled = 2;
+// Smooth animations show each cascade in two stages, a fade and a fall, after the swap;
+// held pictures show each of its three boards.
+constexpr int kSmoothStagesPerCascade = 2;
 
 const KindColours& PaletteOnly() {
     static const KindColours colours;
@@ -135,6 +138,24 @@ std::vector<AnimationStage> SmoothStages(const Board& before, Cell a, Cell b,
     }
     if (move.reshuffled) stages.push_back(Blend(*shown, move.steps.back(), colours));
     return stages;
+}
+
+int ClearingStage(AnimationStyle style, int cascade) {
+    const int perCascade = style == AnimationStyle::kSmooth ? kSmoothStagesPerCascade
+                                                            : static_cast<int>(kBoardsPerCascade);
+    return static_cast<int>(kFirstCleared) + perCascade * cascade;
+}
+
+std::vector<Cell> ClearedCells(const MoveResult& move, int cascade) {
+    std::vector<Cell> cells;
+    const size_t at = kFirstCleared + kBoardsPerCascade * static_cast<size_t>(cascade);
+    if (cascade < 0 || cascade >= move.cascades || at >= move.steps.size()) return cells;
+    // The board before each clearing is full, so its empty cells are the cleared ones.
+    for (int i = 0; i < kCellCount; ++i) {
+        const Cell cell{i / kBoardSize, i % kBoardSize};
+        if (move.steps[at].At(cell) == kEmpty) cells.push_back(cell);
+    }
+    return cells;
 }
 
 int MoveStills(AnimationStyle style, FadeStyle fade) {

@@ -32,5 +32,10 @@ std::vector<AnimationStage> StepStages(const MoveResult& move, const KindColours
 // The still pictures each stage of a move's animation shows (MoveAnimation's stills): held
 // pictures need a few to show tiles fading one after another; everything else none.
 int MoveStills(AnimationStyle style, FadeStyle fade);
+// The stage of a move's animation in which the cascade's (from 0) cleared tiles start to
+// fade (smooth) or first show cleared (steps).
+int ClearingStage(AnimationStyle style, int cascade);
+// The cells the cascade (from 0) cleared, row by row.
+std::vector<Cell> ClearedCells(const MoveResult& move, int cascade);
 
 }  // namespace practice

@@ -34,6 +34,10 @@ constexpr Choice<InputMode> kInputModes[] = {{"strict", InputMode::kStrict},
                                              {"early", InputMode::kEarly}};
 constexpr Choice<FadeStyle> kFadeStyles[] = {{"together", FadeStyle::kTogether},
                                              {"tiles", FadeStyle::kTiles}};
+constexpr Choice<Floaters> kFloaters[] = {{"none", Floaters::kNone},
+                                          {"text", Floaters::kText},
+                                          {"sparks", Floaters::kSparks},
+                                          {"all", Floaters::kAll}};
 
 template <typename T, size_t N>
 bool ParseChoice(const std::string* text, const Choice<T> (&choices)[N], T& out) {
@@ -115,7 +119,8 @@ const char* const kUsage =
     "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N] "
     "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
     "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
-    "[--locked N] [--second-click-ms N] [--fade together|tiles] [--random-game SEED]";
+    "[--locked N] [--second-click-ms N] [--fade together|tiles] [--subpixel] "
+    "[--floaters none|text|sparks|all] [--random-game SEED]";
 
 const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
@@ -128,6 +133,16 @@ const char* HoverEffectName(HoverEffect effect) { return ChoiceName(effect, kHov
 const char* InputModeName(InputMode mode) { return ChoiceName(mode, kInputModes); }
 
 const char* FadeStyleName(FadeStyle style) { return ChoiceName(style, kFadeStyles); }
+
+const char* FloatersName(Floaters floaters) { return ChoiceName(floaters, kFloaters); }
+
+bool ShowsScoreTexts(Floaters floaters) {
+    return floaters == Floaters::kText || floaters == Floaters::kAll;
+}
+
+bool ShowsSparks(Floaters floaters) {
+    return floaters == Floaters::kSparks || floaters == Floaters::kAll;
+}
 
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds) {
     std::vector<std::string> names;
@@ -164,6 +179,8 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             o.dpiAware = true;
         } else if (name == "--drift") {
             o.drift = true;
+        } else if (name == "--subpixel") {
+            o.subpixel = true;
         } else if (name == "--at") {
             if (!value(2) || !ParseNumber(*value(1), -kMaxCoordinate, kMaxCoordinate, o.x) ||
                 !ParseNumber(*value(2), -kMaxCoordinate, kMaxCoordinate, o.y)) {
@@ -234,6 +251,10 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             }
         } else if (name == "--fade") {
             if (!choice(kFadeStyles, o.fade)) return "--fade needs together or tiles";
+        } else if (name == "--floaters") {
+            if (!choice(kFloaters, o.floaters)) {
+                return "--floaters needs none, text, sparks or all";
+            }
         } else {
             return "unknown option: " + name;
         }

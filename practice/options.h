@@ -54,6 +54,16 @@ enum class FadeStyle {
     kTiles,     // one after another, each from its own moment of the stage
 };
 
+// Things drawn over the board that are no tiles and cross tile centres (floaters.h).
+enum class Floaters {
+    kNone,
+    kText,    // a score text rising from each line cleared
+    kSparks,  // sparks flying across the board at rest
+    kAll,     // both
+};
+bool ShowsScoreTexts(Floaters floaters);
+bool ShowsSparks(Floaters floaters);
+
 struct Options {
     int x = 200;
     int y = 100;
@@ -81,6 +91,10 @@ struct Options {
     // selected; sooner, it selects the pressed tile instead. 0: at once.
     int secondClickMs = 0;
     FadeStyle fade = FadeStyle::kTogether;
+    // Each cell draws the tiles' flat areas a pixel or two off and one kind a unit off in
+    // colour, as pictures drawn at sub-pixel offsets show (subpixel.h).
+    bool subpixel = false;
+    Floaters floaters = Floaters::kNone;
     // The seed the game's look and behaviour were drawn from; none: as given.
     std::optional<std::uint64_t> randomGame;
 };
@@ -103,6 +117,7 @@ const char* TileStyleName(TileStyle style);
 const char* HoverEffectName(HoverEffect effect);
 const char* InputModeName(InputMode mode);
 const char* FadeStyleName(FadeStyle style);
+const char* FloatersName(Floaters floaters);
 // The chosen kinds by name, in a fixed order; empty for none.
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds);
 extern const char* const kUsage;

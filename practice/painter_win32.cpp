@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/gdi_owners_win32.h"
+#include "floaters.h"
 #include "palette.h"
 #include "picture.h"
 
@@ -74,6 +75,49 @@ void PaintBoard(const DibPixels& pixels, Canvas& canvas, const Session& session,
     }
 }
 
+// Keeps what is drawn while it lives inside a rectangle, and gives the DC its clipping back.
+class ClipScope {
+  public:
+    ClipScope(HDC dc, const RECT& rect) : dc_(dc), saved_(SaveDC(dc)) {
+        IntersectClipRect(dc_, rect.left, rect.top, rect.right, rect.bottom);
+    }
+    ~ClipScope() {
+        if (saved_ != 0) RestoreDC(dc_, saved_);
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+  private:
+    HDC dc_;
+    int saved_;
+};
+
+// A score text: its outline drawn around it first, then the text itself.
+void PaintScoreText(HDC dc, const FloatingText& text) {
+    const std::wstring label(text.label.begin(), text.label.end());
+    const auto draw = [&](int dx, int dy, std::uint32_t colour) {
+        RECT box{text.box.left + dx, text.box.top + dy, text.box.right + dx, text.box.bottom + dy};
+        SetTextColor(dc, colour);
+        DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &box,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    };
+    for (int dy = -kScoreTextOutlineWidth; dy <= kScoreTextOutlineWidth; ++dy) {
+        for (int dx = -kScoreTextOutlineWidth; dx <= kScoreTextOutlineWidth; ++dx) {
+            if (dx != 0 || dy != 0) draw(dx, dy, kScoreTextOutline);
+        }
+    }
+    draw(0, 0, kScoreTextColour);
+}
+
+// Floaters go over everything on the board, cut to its area.
+void PaintFloaters(HDC dc, const FloaterPicture& floaters, Frame frame, const Fonts& fonts) {
+    if (floaters.texts.empty() && floaters.sparks.empty()) return;
+    const ClipScope clip(dc, ToRect(BoardRect(frame)));
+    for (const ColourRect& piece : floaters.sparks) Fill(dc, ToRect(piece.rect), piece.colour);
+    const SelectScope font(dc, fonts.floater);
+    for (const FloatingText& text : floaters.texts) PaintScoreText(dc, text);
+}
+
 void PaintReadyButton(HDC dc, Frame frame, const Fonts& fonts) {
     const RECT button = ToRect(ReadyButtonRect(frame));
     Fill(dc, button, kReadyColour);
@@ -104,6 +148,7 @@ void PaintGame(HDC dc, const DibPixels& pixels, Canvas& canvas, const Session& s
         // GDI may still hold drawing back; it must land before the memory is written.
         GdiFlush();
         PaintBoard(pixels, canvas, session, frame, nowMs);
+        PaintFloaters(dc, session.FloatersAt(frame, nowMs), frame, fonts);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the practice game into a device context whose bitmap is a DIB section: background,
 // score panel and ready button through GDI, the board by copying the pixels of its
-// picture straight into the bitmap's memory.
+// picture straight into the bitmap's memory, and the floaters over it through GDI again.
 
 #include <windows.h>
 
@@ -16,6 +16,7 @@ namespace practice {
 struct Fonts {
     HFONT large = nullptr;
     HFONT small = nullptr;
+    HFONT floater = nullptr;  // bold, drawn without smoothing so it shows only its colours
 };
 
 // The memory of a top-down 32-bit DIB section, one 0x00RRGGBB value per pixel.

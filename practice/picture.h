@@ -10,6 +10,7 @@
 #include "animation.h"
 #include "decoration.h"
 #include "layout.h"
+#include "subpixel.h"
 #include "tile_look.h"
 #include "tile_picture.h"
 
@@ -22,6 +23,8 @@ struct BoardPicture {
     std::optional<Cell> plainSelection;  // the still ring, when marks are off
     std::vector<ColourRect> under;       // decoration below the tiles
     std::vector<ColourRect> over;        // decoration above them
+    // Each cell's own look with --subpixel; none: every cell is drawn alike.
+    std::optional<SubpixelLook> subpixel;
 };
 
 // A rectangle of client pixels.
@@ -40,14 +43,19 @@ class Canvas {
 
     // All cut to the area; the tiles are drawn only where shown.
     void Fill(const Rect& rect, std::uint32_t colour);
-    // A gem as large as the tile's rectangle.
+    // A gem as large as the tile's rectangle; its table as `table` says, else plain.
     void DrawGem(const Rect& tile, const Rect& shown, std::uint32_t colour);
+    void DrawGem(const Rect& tile, const Rect& shown, std::uint32_t colour, const TableLook& table);
     // A tile in the look; sampleOffset is where the helper samples from a tile's top-left
     // corner, by which a picture's patch is placed (in the middle of a grown tile's margin).
+    // Its flat area (table, face or patch) as `table` says, else plain.
     void DrawTile(const TileSprite& tile, const TileLook& look, Point sampleOffset);
+    void DrawTile(const TileSprite& tile, const TileLook& look, Point sampleOffset,
+                  const TableLook& table);
 
   private:
-    void DrawPicture(const TileSprite& tile, Point patch);
+    void DrawFlat(const TileSprite& tile, const TableLook& table);
+    void DrawPicture(const TileSprite& tile, Point patch, const TableLook& table);
 
     Rect area_;
     int width_;

@@ -33,6 +33,12 @@ constexpr int kMaxDrawnSecondClickMs = 250;
 // Few games fade cleared tiles one after another; drawn after the locks and the second
 // click for the same reason.
 constexpr int kFadeRolls = 10;
+// Few games draw their pictures at sub-pixel offsets or float things over the board; drawn
+// last of all, after the fade, for the same reason.
+constexpr int kSubpixelRolls = 10;
+constexpr int kFloaterRolls = 10;
+// Floaters other than none, drawn by their place in their enum.
+constexpr int kAllFloaters = static_cast<int>(Floaters::kAll);
 
 bool Coin(Rng& rng) { return rng.Below(2) == 0; }
 
@@ -73,6 +79,8 @@ Options RandomGame(std::uint64_t seed) {
     o.secondClickMs =
         RarelyBetween(rng, kSecondClickRolls, kMinDrawnSecondClickMs, kMaxDrawnSecondClickMs);
     o.fade = rng.Below(kFadeRolls) == 0 ? FadeStyle::kTiles : FadeStyle::kTogether;
+    o.subpixel = rng.Below(kSubpixelRolls) == 0;
+    o.floaters = static_cast<Floaters>(RarelyBetween(rng, kFloaterRolls, 1, kAllFloaters));
     return o;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A practice game drawn at random from one seed: its tiles' look and size, kinds, rare and
 // lone tiles, hint, hover effect, colour drift, animation and idle decoration, the seed of
-// its boards, its locks, second click and fade. The same seed always draws the same game.
+// its boards, its locks, second click and fade, its sub-pixel pictures and its floaters. The
+// same seed always draws the same game.
 
 #include <cstdint>
 

@@ -65,7 +65,9 @@ Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::
       startMs_(nowMs),
       nowMs_(nowMs),
       game_(seed, KindMix{options.kinds, options.special, options.lonePercent}, options.locks) {
+    if (options.subpixel) subpixel_.emplace(seed, options.kinds, options.tiles);
     LogStart();
+    LogSubpixel();
     if (options_.ready == ReadyMode::kNone) {
         StartRound(nowMs);
     } else {
@@ -103,7 +105,20 @@ void Session::LogStart() {
             .Add("random_game", options.randomGame)
             .Add("locked", options.locks)
             .Add("second_click_ms", options.secondClickMs)
-            .Add("fade", FadeStyleName(options.fade)));
+            .Add("fade", FadeStyleName(options.fade))
+            .Add("subpixel", options.subpixel)
+            .Add("floaters", FloatersName(options.floaters)));
+}
+
+void Session::LogSubpixel() {
+    if (!subpixel_) return;
+    const std::uint32_t colour = kTileColours[static_cast<size_t>(subpixel_->VariantKind())];
+    Log(JsonLine()
+            .Add("event", "subpixel")
+            .Add("kind", static_cast<int>(subpixel_->VariantKind()))
+            .Add("colour", colour)
+            .Add("variant", SubpixelVariant(colour))
+            .Add("cells", subpixel_->VariantCells()));
 }
 
 void Session::Log(JsonLine line) {
@@ -222,6 +237,11 @@ void Session::Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime) {
         Log(JsonLine().Add("event", "reshuffle").Add("board", game_.GetBoard().ToRows()));
         LogLocks();
     }
+    if (valid && ShowsScoreTexts(options_.floaters)) {
+        const std::vector<ScoreText> texts = MoveScoreTexts(
+            move, nowMs, static_cast<std::uint64_t>(options_.animationMs), options_.animation);
+        texts_.insert(texts_.end(), texts.begin(), texts.end());
+    }
     if (valid && options_.animationMs > 0) {
         Animate(before, outcome, nowMs);
     } else {
@@ -315,6 +335,8 @@ void Session::OnTick(std::uint64_t nowMs) {
     }
     EndRoundIfOver(nowMs);
     StartHintIfDue(nowMs);
+    std::erase_if(texts_,
+                  [&](const ScoreText& text) { return nowMs >= text.startMs + kScoreTextLifeMs; });
 }
 
 void Session::StartHintIfDue(std::uint64_t nowMs) {
@@ -359,9 +381,11 @@ std::optional<std::uint64_t> Session::NextWakeMs() const {
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {
         if (!wake || roundEndMs_ < *wake) wake = roundEndMs_;
     }
-    // Decoration and tile effects move on every frame while the board shows.
+    // Decoration, tile effects and floaters move on every frame while the board shows.
+    const bool floating =
+        !texts_.empty() || (ShowsSparks(options_.floaters) && phase_ == Phase::kPlaying);
     const bool moving =
-        options_.idle.Any() || options_.hover != HoverEffect::kNone || options_.drift;
+        options_.idle.Any() || options_.hover != HoverEffect::kNone || options_.drift || floating;
     if (moving && phase_ != Phase::kReady) {
         const std::uint64_t frame = nowMs_ + kFrameMs;
         if (!wake || frame < *wake) wake = frame;
@@ -380,6 +404,7 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
     BoardPicture picture;
     picture.look = look_;
     picture.tiles = Tiles(frame);
+    picture.subpixel = subpixel_;
     const std::optional<Cell> selection = Animating() ? std::nullopt : Selection();
     if (!options_.idle.marks) picture.plainSelection = selection;
     if (options_.idle.Any()) {
@@ -403,6 +428,22 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
     }
     if (phase_ == Phase::kPlaying) AddTileEffects(picture, frame, nowMs);
     return picture;
+}
+
+FloaterPicture Session::FloatersAt(Frame frame, std::uint64_t nowMs) const {
+    FloaterPicture floaters;
+    if (phase_ == Phase::kReady) return floaters;
+    for (const ScoreText& text : texts_) {
+        if (const std::optional<Rect> box = ScoreTextBox(text, nowMs, frame)) {
+            floaters.texts.push_back({ScoreLabel(text.points), *box});
+        }
+    }
+    // Sparks fly over a board at rest, each born once it came to rest.
+    if (ShowsSparks(options_.floaters) && phase_ == Phase::kPlaying) {
+        const auto sinceStart = [&](std::uint64_t ms) { return ms > startMs_ ? ms - startMs_ : 0; };
+        floaters.sparks = SparksAt(seed_, sinceStart(nowMs), sinceStart(restMs_), frame);
+    }
+    return floaters;
 }
 
 void Session::AddTileEffects(BoardPicture& picture, Frame frame, std::uint64_t nowMs) const {
@@ -469,6 +510,7 @@ void Session::StartRound(std::uint64_t nowMs) {
 void Session::EndRound() {
     animation_.reset();
     hint_.clear();
+    texts_.clear();
     Log(JsonLine()
             .Add("event", "round_end")
             .Add("round", round_)

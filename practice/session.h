@@ -1,7 +1,8 @@
 #pragma once
 // The running practice game apart from its window: the ready screen, timed rounds, the
 // animation after a move or a refused swap, what each mouse message does, the idle
-// decoration, the hint, the tile effects and the locks, and the log of all of it.
+// decoration, the hint, the tile effects, the locks, the cells' sub-pixel looks and the
+// floaters, and the log of all of it.
 
 #include <cstdint>
 #include <functional>
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "animation.h"
+#include "floaters.h"
 #include "game.h"
 #include "json_line.h"
 #include "layout.h"
 #include "options.h"
 #include "picture.h"
+#include "subpixel.h"
 #include "tile_colours.h"
 #include "tile_look.h"
 
@@ -69,6 +72,10 @@ class Session {
     // and the drift, the locks, the selection and the decoration. Only for drawing; nothing
     // in it feeds back into the game.
     BoardPicture Picture(Frame frame, std::uint64_t nowMs) const;
+    // What floats over the board at nowMs (--floaters): the score texts of the lines cleared
+    // in the last second, and on a board at rest the sparks born since it came to rest.
+    // Only for drawing, like the picture.
+    FloaterPicture FloatersAt(Frame frame, std::uint64_t nowMs) const;
     // The cell under the last mouse message's point; none off the board.
     std::optional<Cell> Hover() const { return hover_; }
     // The (first) tile the hint makes pulse; none while no hint shows.
@@ -109,6 +116,7 @@ class Session {
     void StartHintIfDue(std::uint64_t nowMs);
     void Ignore(const char* reason, Point point);
     void LogStart();
+    void LogSubpixel();
     // The hint's pulse, the hover effect and the drift, on a board at rest.
     void AddTileEffects(BoardPicture& picture, Frame frame, std::uint64_t nowMs) const;
 
@@ -137,6 +145,8 @@ class Session {
     std::uint64_t hintStartMs_ = 0;
     int hints_ = 0;
     std::uint32_t selectedAtTime_ = 0;  // the time stamp of the last press played
+    std::optional<SubpixelLook> subpixel_;
+    std::vector<ScoreText> texts_;  // started or about to, until their life is over
 };
 
 }  // namespace practice

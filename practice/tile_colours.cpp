@@ -25,6 +25,10 @@ constexpr int kLoneChannelLow = 8;
 constexpr int kLoneChannelHigh = 247;
 // Keeps the lone colours' draws apart from the game's own use of the seed.
 constexpr std::uint64_t kLoneSalt = 0x4C6F6E65436F6CULL;
+// A sub-pixel variant differs from its kind's colour by one unit of blue. Avoiding a table
+// colour steps blue down first, so a variant stepped up is never what that makes.
+constexpr std::uint32_t kVariantStep = 0x010000;
+constexpr int kBlueChannel = 2;
 
 int Channel(std::uint32_t colour, int channel) {
     return static_cast<int>((colour >> (channel * kChannelBits)) & kChannelMax);
@@ -67,7 +71,19 @@ bool IsLoneColour(std::uint32_t colour) {
     return true;
 }
 
-bool IsTableColour(std::uint32_t colour) { return IsTileColour(colour) || IsLoneColour(colour); }
+std::uint32_t SubpixelVariant(std::uint32_t colour) {
+    const bool top = static_cast<std::uint32_t>(Channel(colour, kBlueChannel)) == kChannelMax;
+    return top ? colour - kVariantStep : colour + kVariantStep;
+}
+
+bool IsVariantColour(std::uint32_t colour) {
+    return std::any_of(kTileColours.begin(), kTileColours.begin() + kMaxKinds,
+                       [&](std::uint32_t kind) { return SubpixelVariant(kind) == colour; });
+}
+
+bool IsTableColour(std::uint32_t colour) {
+    return IsTileColour(colour) || IsLoneColour(colour) || IsVariantColour(colour);
+}
 
 std::uint32_t AvoidTileColours(std::uint32_t colour) {
     if (!IsTableColour(colour)) return colour;

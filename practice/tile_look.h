@@ -20,4 +20,15 @@ struct TileLook {
     friend bool operator==(const TileLook&, const TileLook&) = default;
 };
 
+// How far each edge of a tile's flat area (a gem's table, a flat face, a picture's patch)
+// stands from where the look puts it, in pixels: positive further out, negative further in.
+struct EdgeMoves {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool Any() const { return left != 0 || top != 0 || right != 0 || bottom != 0; }
+    friend bool operator==(const EdgeMoves&, const EdgeMoves&) = default;
+};
+
 }  // namespace practice

@@ -92,7 +92,10 @@ constexpr int kCachedSide = 2 * kCachedReach;
 
 }  // namespace
 
-bool InPatch(int u, int v) { return std::abs(u) <= kPatchReach && std::abs(v) <= kPatchReach; }
+bool InPatch(int u, int v, const EdgeMoves& moved) {
+    return u >= -kPatchReach - moved.left && u <= kPatchReach + moved.right &&
+           v >= -kPatchReach - moved.top && v <= kPatchReach + moved.bottom;
+}
 
 std::uint32_t PatternPixel(std::uint32_t colour, int u, int v) {
     const int pattern = PatternOf(colour);

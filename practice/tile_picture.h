@@ -8,12 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tile_look.h"
+
 namespace practice {
 
-// The patch reaches this far from its centre on every side.
+// The patch reaches this far from its centre on every side, and further on the sides whose
+// edges are moved out (--subpixel).
 constexpr int kPatchReach = 1;
 
-bool InPatch(int u, int v);
+bool InPatch(int u, int v, const EdgeMoves& moved = {});
 // The pattern's colour at (u, v) from the patch's centre for a tile whose settled colour is
 // `colour`: palette colours by kind, lone colours by a pattern picked from the colour, and
 // any other colour (the board's, as a tile fades into it) plain.

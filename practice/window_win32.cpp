@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "floaters.h"
+
 namespace practice {
 namespace {
 
@@ -18,10 +20,10 @@ constexpr int kSmallFontHeight = 16;
 constexpr wchar_t kFontFace[] = L"Tahoma";
 constexpr WORD kBitsPerPixel = 32;
 
-HFONT MakeFont(int height, int weight) {
+HFONT MakeFont(int height, int weight, DWORD quality = DEFAULT_QUALITY) {
     return CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, kFontFace);
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_SWISS,
+                       kFontFace);
 }
 
 }  // namespace
@@ -29,7 +31,9 @@ HFONT MakeFont(int height, int weight) {
 PracticeWindow::PracticeWindow(Session& session)
     : session_(session),
       largeFont_(MakeFont(kLargeFontHeight, FW_BOLD)),
-      smallFont_(MakeFont(kSmallFontHeight, FW_NORMAL)) {}
+      smallFont_(MakeFont(kSmallFontHeight, FW_NORMAL)),
+      // Unsmoothed, so a score text shows its own two colours and no blend of them.
+      floaterFont_(MakeFont(kScoreTextHeight, FW_BOLD, NONANTIALIASED_QUALITY)) {}
 
 bool PracticeWindow::Create(HINSTANCE instance, const Options& options) {
     WNDCLASSEXW windowClass{};
@@ -181,7 +185,8 @@ void PracticeWindow::Paint() {
     if (!bitmap.Get() || !bits) return;
     const SelectScope selected(memory.Get(), bitmap.Get());
     PaintGame(memory.Get(), {static_cast<std::uint32_t*>(bits), width, height}, canvas_, session_,
-              CurrentFrame(), GetTickCount64(), {largeFont_.Get(), smallFont_.Get()});
+              CurrentFrame(), GetTickCount64(),
+              {largeFont_.Get(), smallFont_.Get(), floaterFont_.Get()});
     BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
 }
 

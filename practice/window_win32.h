@@ -45,6 +45,7 @@ class PracticeWindow {
     Frame loggedFrame_{-1, -1};
     GdiObject<HFONT> largeFont_;
     GdiObject<HFONT> smallFont_;
+    GdiObject<HFONT> floaterFont_;
     Canvas canvas_;  // the board's pixels, reused from paint to paint
 };
 

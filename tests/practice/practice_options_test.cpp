@@ -36,6 +36,8 @@ TEST(PracticeOptions, TheGameFamilysDefaultsAreTodaysGameWithStrictInput) {
     EXPECT_EQ(o.locks, 0);
     EXPECT_EQ(o.secondClickMs, 0);
     EXPECT_EQ(o.fade, FadeStyle::kTogether);
+    EXPECT_FALSE(o.subpixel);
+    EXPECT_EQ(o.floaters, Floaters::kNone);
     EXPECT_FALSE(o.randomGame.has_value());
 }
 
@@ -94,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                  [](O o) { return o.fade == FadeStyle::kTogether && o.randomGame == 2u; }},
         GoodCase{{"--locked", "2", "--random-game", "11", "--second-click-ms", "90"},
                  [](O o) { return o.locks == 2 && o.secondClickMs == 90 && o.randomGame == 11u; }},
+        GoodCase{{"--subpixel"}, [](O o) { return o.subpixel; }},
+        GoodCase{{"--subpixel", "--subpixel"}, [](O o) { return o.subpixel; }},
+        GoodCase{{"--floaters", "none"}, [](O o) { return o.floaters == Floaters::kNone; }},
+        GoodCase{{"--floaters", "text"}, [](O o) { return o.floaters == Floaters::kText; }},
+        GoodCase{{"--floaters", "sparks"}, [](O o) { return o.floaters == Floaters::kSparks; }},
+        GoodCase{{"--floaters", "all"}, [](O o) { return o.floaters == Floaters::kAll; }},
+        GoodCase{{"--floaters", "text", "--floaters", "sparks"},
+                 [](O o) { return o.floaters == Floaters::kSparks; }},
+        GoodCase{{"--floaters", "all", "--random-game", "4", "--subpixel"},
+                 [](O o) { return o.floaters == Floaters::kAll && o.subpixel; }},
         GoodCase{{"--random-game", "0"}, [](O o) { return o.randomGame == 0u; }},
         GoodCase{{"--random-game", "18446744073709551615"},
                  [](O o) { return o.randomGame == UINT64_MAX; }}));
@@ -112,7 +124,30 @@ TEST(PracticeOptions, NamesEveryChoiceAsItIsWritten) {
     EXPECT_STREQ(AnimationStyleName(AnimationStyle::kSmooth), "smooth");
     EXPECT_STREQ(FadeStyleName(FadeStyle::kTogether), "together");
     EXPECT_STREQ(FadeStyleName(FadeStyle::kTiles), "tiles");
+    EXPECT_STREQ(FloatersName(Floaters::kNone), "none");
+    EXPECT_STREQ(FloatersName(Floaters::kText), "text");
+    EXPECT_STREQ(FloatersName(Floaters::kSparks), "sparks");
+    EXPECT_STREQ(FloatersName(Floaters::kAll), "all");
 }
+
+struct FloatersCase {
+    Floaters floaters;
+    bool texts;
+    bool sparks;
+};
+
+class PracticeFloatersOptionTest : public ::testing::TestWithParam<FloatersCase> {};
+
+TEST_P(PracticeFloatersOptionTest, SaysWhichFloatersShow) {
+    EXPECT_EQ(ShowsScoreTexts(GetParam().floaters), GetParam().texts);
+    EXPECT_EQ(ShowsSparks(GetParam().floaters), GetParam().sparks);
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeFloaters, PracticeFloatersOptionTest,
+                         ::testing::Values(FloatersCase{Floaters::kNone, false, false},
+                                           FloatersCase{Floaters::kText, true, false},
+                                           FloatersCase{Floaters::kSparks, false, true},
+                                           FloatersCase{Floaters::kAll, true, true}));
 
 TEST(PracticeOptions, ReadsEveryOption) {
     const ParsedOptions parsed = ParseOptions(
@@ -138,6 +173,12 @@ TEST(PracticeOptions, TheUsageNamesTheLocksTheSecondClickWaitAndTheFade) {
     EXPECT_NE(usage.find("[--locked N]"), std::string::npos);
     EXPECT_NE(usage.find("[--second-click-ms N]"), std::string::npos);
     EXPECT_NE(usage.find("[--fade together|tiles]"), std::string::npos);
+}
+
+TEST(PracticeOptions, TheUsageNamesTheSubpixelPicturesAndTheFloaters) {
+    const std::string usage = kUsage;
+    EXPECT_NE(usage.find("[--subpixel]"), std::string::npos);
+    EXPECT_NE(usage.find("[--floaters none|text|sparks|all]"), std::string::npos);
 }
 
 TEST(PracticeOptions, DpiAwareIsAFlag) {
@@ -238,7 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
         Args{"--second-click-ms", "-1"}, Args{"--second-click-ms", "501"},
         Args{"--second-click-ms", "90ms"}, Args{"--fade"}, Args{"--fade", "tile"},
         Args{"--fade", "Tiles"}, Args{"--fade", "smooth"}, Args{"--fade", "together,tiles"},
-        Args{"--fade", ""}, Args{"--random-game", "2", "--fade", "none"}));
+        Args{"--fade", ""}, Args{"--random-game", "2", "--fade", "none"}, Args{"--subpixel", "on"},
+        Args{"--subpixel", "1"}, Args{"--floaters"}, Args{"--floaters", "spark"},
+        Args{"--floaters", "Text"}, Args{"--floaters", "text,sparks"}, Args{"--floaters", ""},
+        Args{"--floaters", "both"}, Args{"--random-game", "3", "--floaters", "some"}));
 
 }  // namespace
 }  // namespace practice

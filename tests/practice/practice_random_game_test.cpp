@@ -57,6 +57,9 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
     int locking = 0;
     int waiting = 0;
     int fadingTiles = 0;
+    int subpixel = 0;
+    std::set<Floaters> floaters;
+    int floating = 0;
     for (std::uint64_t seed = 0; seed < kGames; ++seed) {
         const Options o = RandomGame(seed);
         EXPECT_EQ(o.randomGame, seed);
@@ -91,6 +94,9 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
         locking += o.locks > 0 ? 1 : 0;
         waiting += o.secondClickMs > 0 ? 1 : 0;
         fadingTiles += o.fade == FadeStyle::kTiles ? 1 : 0;
+        subpixel += o.subpixel ? 1 : 0;
+        floaters.insert(o.floaters);
+        floating += o.floaters != Floaters::kNone ? 1 : 0;
         lone += o.lonePercent > 0 ? 1 : 0;
         mostlyLone += o.lonePercent >= 50 ? 1 : 0;
         drift += o.drift ? 1 : 0;
@@ -125,6 +131,11 @@ TEST(PracticeRandomGame, DrawsEveryChoiceWithinItsRange) {
     // So is a fade tile by tile.
     EXPECT_GT(fadingTiles, 0);
     EXPECT_LT(fadingTiles, static_cast<int>(kGames / 6));
+    // And sub-pixel pictures and floaters, each of the three kinds in some game.
+    EXPECT_GT(subpixel, 0);
+    EXPECT_LT(subpixel, static_cast<int>(kGames / 6));
+    EXPECT_EQ(floaters.size(), 4u);
+    EXPECT_LT(floating, static_cast<int>(kGames / 6));
 }
 
 // The games the end-to-end tests and the benchmarks measure the helper on keep the rules
@@ -140,6 +151,13 @@ TEST(PracticeRandomGame, TheMeasuredGamesLockNothingAndTakeTheSecondClickAtOnce)
 TEST(PracticeRandomGame, TheMeasuredGamesFadeTheirClearedTilesTogether) {
     for (const std::uint64_t seed : {11u, 23u, 37u, 52u}) {
         EXPECT_EQ(RandomGame(seed).fade, FadeStyle::kTogether) << "seed " << seed;
+    }
+}
+
+TEST(PracticeRandomGame, TheMeasuredGamesDrawPlainPicturesWithNothingFloatingOverThem) {
+    for (const std::uint64_t seed : {11u, 23u, 37u, 52u}) {
+        EXPECT_FALSE(RandomGame(seed).subpixel) << "seed " << seed;
+        EXPECT_EQ(RandomGame(seed).floaters, Floaters::kNone) << "seed " << seed;
     }
 }
 
@@ -194,7 +212,9 @@ TEST(PracticeRandomGame, TheStartEventLogsTheDrawnGame) {
         EXPECT_NE(
             StartLine(drawn).find(R"("locked":)" + std::to_string(drawn.locks) +
                                   R"(,"second_click_ms":)" + std::to_string(drawn.secondClickMs) +
-                                  R"(,"fade":")" + FadeStyleName(drawn.fade) + R"(","tick":)"),
+                                  R"(,"fade":")" + FadeStyleName(drawn.fade) + R"(","subpixel":)" +
+                                  (drawn.subpixel ? "true" : "false") + R"(,"floaters":")" +
+                                  FloatersName(drawn.floaters) + R"(","tick":)"),
             std::string::npos)
             << "seed " << seed;
     }

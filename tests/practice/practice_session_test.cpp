@@ -414,14 +414,21 @@ TEST_F(PracticeSessionTest, StartLogsTheLookTheKindsAndTheInput) {
               1);
 }
 
-TEST_F(PracticeSessionTest, StartLogsTheFadeLast) {
+TEST_F(PracticeSessionTest, StartLogsTheFadeThenTheSubpixelSwitchAndTheFloatersLast) {
     Start({});
-    EXPECT_EQ(Count(R"("second_click_ms":0,"fade":"together","tick":)"), 1);
+    EXPECT_EQ(
+        Count(
+            R"("second_click_ms":0,"fade":"together","subpixel":false,"floaters":"none","tick":)"),
+        1);
     log_.clear();
     Options options;
     options.fade = FadeStyle::kTiles;
+    options.subpixel = true;
+    options.floaters = Floaters::kSparks;
     Start(options);
-    EXPECT_EQ(Count(R"("second_click_ms":0,"fade":"tiles","tick":)"), 1);
+    EXPECT_EQ(
+        Count(R"("second_click_ms":0,"fade":"tiles","subpixel":true,"floaters":"sparks","tick":)"),
+        1);
 }
 
 TEST_F(PracticeSessionTest, HoverEffectsAndDriftKeepTheTimerAtFrameRate) {
@@ -591,9 +598,19 @@ TEST_F(PracticeHintTest, NeverOnTheReadyScreen) {
     EXPECT_EQ(Count(kHint), 1);
 }
 
-// The same presses and frames, with and without every kind of decoration: the game, its
-// answers and its log (but for the decoration's own lines) stay the same.
-TEST_F(PracticeSessionTest, DecorationNeverChangesTheGame) {
+// What is drawn over or into the board without being part of the game.
+struct ExtraCase {
+    const char* name;
+    void (*add)(Options&);
+    const char* ownEvent;  // the extra's own log line, left out of the comparison
+};
+
+class PracticeExtrasTest : public ::testing::TestWithParam<ExtraCase> {};
+
+// The same presses and frames, with and without every kind of decoration, the floaters or
+// the sub-pixel looks: the game, its answers and its log (but for the extra's own lines)
+// stay the same.
+TEST_P(PracticeExtrasTest, NeverChangeTheGame) {
     constexpr std::uint64_t kRunMs = 24000;
     // Longer than the hint's wait, so hints come and go between presses.
     constexpr std::uint64_t kPressEveryMs = 1100;
@@ -611,8 +628,8 @@ TEST_F(PracticeSessionTest, DecorationNeverChangesTheGame) {
         options.animationMs = kStageMs;
         options.animation = AnimationStyle::kSmooth;
         options.seed = 12;
-        if (run == &decorated) options.idle = {true, true, true, true, true};
         options.hintSeconds = 1;
+        if (run == &decorated) GetParam().add(options);
         run->session.emplace(
             options, 12, [run](const std::string& line) { run->log.push_back(line); }, kStartMs);
     }
@@ -627,6 +644,7 @@ TEST_F(PracticeSessionTest, DecorationNeverChangesTheGame) {
         for (Run* run : {&plain, &decorated}) {
             run->session->OnTick(now);
             static_cast<void>(run->session->Picture(kWineFrame, now));
+            static_cast<void>(run->session->FloatersAt(kWineFrame, now));
         }
         if ((now - kStartMs) % kPressEveryMs < kFrameMs) {
             // The ready button, then neighbouring cells in turn: selects, swaps, refusals.
@@ -655,7 +673,7 @@ TEST_F(PracticeSessionTest, DecorationNeverChangesTheGame) {
         std::vector<std::string> lines;
         for (const std::string& line : log) {
             if (line.find(R"("event":"start")") != std::string::npos) continue;
-            if (line.find(kHint) != std::string::npos) continue;
+            if (line.find(GetParam().ownEvent) != std::string::npos) continue;
             lines.push_back(line);
         }
         return lines;
@@ -668,9 +686,22 @@ TEST_F(PracticeSessionTest, DecorationNeverChangesTheGame) {
     EXPECT_GT(count(plain.log, R"("valid":true)"), 0);
     EXPECT_GT(count(plain.log, R"("valid":false)"), 0);
     EXPECT_GT(count(plain.log, R"("event":"round_end")"), 0);
-    EXPECT_GT(count(decorated.log, kHint), 0);
+    EXPECT_GT(count(decorated.log, GetParam().ownEvent), 0);
     EXPECT_EQ(gameLines(plain.log), gameLines(decorated.log));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Extras, PracticeExtrasTest,
+    ::testing::Values(ExtraCase{"decoration",
+                                [](Options& o) {
+                                    o.idle = {true, true, true, true, true};
+                                },
+                                kHint},
+                      ExtraCase{"floaters", [](Options& o) { o.floaters = Floaters::kAll; },
+                                R"("event":"start")"},
+                      ExtraCase{"subpixel", [](Options& o) { o.subpixel = true; },
+                                R"("event":"subpixel")"}),
+    [](const ::testing::TestParamInfo<ExtraCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace practice
