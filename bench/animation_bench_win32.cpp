@@ -132,6 +132,15 @@ const GameMode Modes[] = {
      Animation::Steps},
     {"fade tile by tile, smooth 1000 ms", L"--fade tiles --animation smooth --animation-ms 1000",
      Animation::Smooth},
+    // Pictures drawn at fractions of a pixel: a kind a pixel wider in some cells, and a
+    // unit of colour off in others.
+    {"sub-pixel pictures, smooth 120 ms", L"--subpixel --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    // Things floating over a still board: score texts rising from cleared lines, sparks.
+    {"floating text, smooth 120 ms", L"--floaters text --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"sparks, smooth 120 ms", L"--floaters sparks --animation smooth --animation-ms 120",
+     Animation::Smooth},
     {"waiting: smooth 1000 ms", L"--animation smooth --animation-ms 1000", Animation::Smooth, true},
     {"waiting: smooth 1000 ms, under an overlay", L"--animation smooth --animation-ms 1000",
      Animation::Smooth, true, true},

@@ -79,6 +79,16 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
     return summary;
 }
 
+std::optional<std::uint64_t> FirstRestAfterMove(const std::vector<std::string>& lines,
+                                                std::uint64_t fromTick) {
+    for (const std::string& line : lines) {
+        if (!IsRestAfterMove(line)) continue;
+        const auto tick = Tick(line);
+        if (tick && *tick >= fromTick) return tick;
+    }
+    return std::nullopt;
+}
+
 bool LastMoveAtRest(const std::vector<std::string>& lines) {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         if (IsRestAfterMove(*line) || IsRestAfterRefusal(*line)) return true;

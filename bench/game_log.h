@@ -4,6 +4,7 @@
 // to rest and sets its pace beside the most the game and the click pauses allow.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct PlaySummary {
 // animation.
 PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t fromTick,
                           std::uint64_t toTick);
+
+// The tick of the first rest after a valid move at fromTick or later; none yet.
+std::optional<std::uint64_t> FirstRestAfterMove(const std::vector<std::string>& lines,
+                                                std::uint64_t fromTick);
 
 // Whether the game has come to rest after the last move or refused swap the lines show (or
 // shows none).

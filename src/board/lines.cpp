@@ -1,26 +1,39 @@
 #include "board/lines.h"
 
+#include <algorithm>
+
 namespace {
 
-// True when the line through cell `first` (0-based) in steps of `step` holds a run of
-// LineLength equal colours within `length` cells.
-bool HasRun(const ColourList& colours, std::int32_t first, std::int32_t step, std::int32_t length) {
-    std::int32_t run = 1;
-    for (std::int32_t i = 1; i < length; ++i) {
-        const auto cell = static_cast<std::size_t>(first + i * step);
-        const auto before = static_cast<std::size_t>(first + (i - 1) * step);
-        run = colours[cell] == colours[before] ? run + 1 : 1;
-        if (run >= LineLength) return true;
+// Marks the cells of every run of LineLength or more equal colours along the line through
+// cell `first` (0-based) in steps of `step`, `length` cells long.
+void MarkRuns(const ColourList& colours, std::int32_t first, std::int32_t step, std::int32_t length,
+              std::vector<bool>& inLine) {
+    const auto cell = [first, step](std::int32_t at) {
+        const std::int32_t index = first + at * step;
+        return static_cast<std::size_t>(index);
+    };
+    std::int32_t runStart = 0;
+    for (std::int32_t i = 1; i <= length; ++i) {
+        if (i < length && colours[cell(i)] == colours[cell(i - 1)]) continue;
+        if (i - runStart >= LineLength) {
+            for (std::int32_t at = runStart; at < i; ++at) inLine[cell(at)] = true;
+        }
+        runStart = i;
     }
-    return false;
 }
 
 }  // namespace
 
-bool HasLine(const ColourList& colours) {
+std::vector<bool> CellsInLines(const ColourList& colours) {
+    std::vector<bool> inLine(colours.size(), false);
     for (std::int32_t i = 0; i < BoardSide; ++i) {
-        if (HasRun(colours, i * BoardSide, 1, BoardSide)) return true;  // row i
-        if (HasRun(colours, i, BoardSide, BoardSide)) return true;      // column i
+        MarkRuns(colours, i * BoardSide, 1, BoardSide, inLine);  // row i
+        MarkRuns(colours, i, BoardSide, BoardSide, inLine);      // column i
     }
-    return false;
+    return inLine;
+}
+
+bool HasLine(const ColourList& colours) {
+    const std::vector<bool> inLine = CellsInLines(colours);
+    return std::find(inLine.begin(), inLine.end(), true) != inLine.end();
 }

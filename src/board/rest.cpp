@@ -32,6 +32,11 @@ constexpr int MinCellsOfAKindBesideAChange = 2;
 // pixels. Such cells are left out of play. Half a second would cost a slow game a fifth of
 // its pace whenever a tile begins to change colour as the board comes to rest.
 constexpr std::int64_t RecolouredLeftOutMs = 300;
+// Slow casual games spend up to two seconds on a stage of a move's animation, fading a
+// cleared line tile by tile and leaving its holes still for a while. A cell that showed
+// part of a line this long ago may show a fading tile or a hole still: it teaches no kind,
+// and its tile, recoloured in place since, is not left out of play.
+constexpr std::int64_t SlowStageMs = 2500;
 // While a few cells still change, the rest of the board must hold this long to teach its
 // kinds: holes below a tile dropping in slowly hold still for a while too.
 constexpr std::int64_t LearnBesideAChangeMs = 500;
@@ -50,6 +55,14 @@ constexpr int ShapeSlack = 1;
 // that picture is changing, the game may be answering with a slow swap: it is waited for
 // this long before the move counts as unanswered.
 constexpr std::int64_t MoveAnswerMs = 2000;
+// A tile that holds still this long with a longer reach than its kind's shows how much
+// wider tiles are drawn in its cell: anti-aliased pictures drawn at fractions of a pixel
+// widen every kind alike, so a board that holds still teaches every cell at once. A slow
+// ease-out fall holds its last pixel for up to about half a second (the last quarter of a
+// two-second cubic ease). Only a pixel or two wider: more is a tile off its cell, even in
+// a frame that stays on the screen long.
+constexpr std::int64_t CellWideningHoldMs = 700;
+constexpr int MaxCellWidening = 2;
 // A pixel read gives 0x00BBGGRR or 0xFFFFFFFF, never a value with only the top byte
 // set, so these colours group a missed cell with nothing.
 constexpr ColourValue MissedCellColourBase = 0xFF000000u;
@@ -58,6 +71,10 @@ constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
 // without a compositor that picture stays on the screen, still, until the game has
 // repainted, which takes a busy game longer than a kind takes to learn.
 constexpr std::int64_t ForgottenKindMs = 1000;
+
+bool Within(std::int64_t sinceMs, std::int64_t spanMs, std::int64_t nowMs) {
+    return sinceMs != NotSinceStart && nowMs - sinceMs < spanMs;
+}
 
 bool ForgottenLately(ColourValue colour, std::int64_t nowMs) {
     return nowMs - Rest.kindsForgottenMs < ForgottenKindMs &&
@@ -109,13 +126,32 @@ bool OffItsCell(const TileReach& reach, const TileReach& rest) {
 
 bool IsLeftOut(std::size_t cell, std::int64_t nowMs);
 
+// Each of the reaches becomes the longer of itself and the other's.
+void Lengthen(TileReach& reach, const TileReach& other) {
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        reach[direction] = std::max(reach[direction], other[direction]);
+    }
+}
+
+// How far the colour reaches at rest in the cell: its kind's reach, or, for a colour of no
+// known kind, that of most cells showing it; longer where tiles are drawn wider.
+TileReach RestReach(std::size_t cell, ColourValue colour) {
+    const TileKind* kind = FindKind(colour);
+    TileReach rest = kind != nullptr ? kind->reach : ReachOfMostCells(colour);
+    if (Rest.cellWidening.size() > cell) {
+        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+            rest[direction] = static_cast<std::uint8_t>(
+                std::min<int>(MaxReach, rest[direction] + Rest.cellWidening[cell][direction]));
+        }
+    }
+    return rest;
+}
+
 bool AnyTileOffItsCell(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (IsLeftOut(cell, nowMs)) continue;
         const ColourValue colour = Rest.seen.colours[cell];
-        const TileKind* kind = FindKind(colour);
-        const TileReach rest = kind != nullptr ? kind->reach : ReachOfMostCells(colour);
-        if (OffItsCell(Rest.seen.reaches[cell], rest)) return true;
+        if (OffItsCell(Rest.seen.reaches[cell], RestReach(cell, colour))) return true;
     }
     return false;
 }
@@ -130,13 +166,6 @@ int CellsNotHeldFor(std::int64_t holdMs, std::int64_t nowMs) {
         if (!HeldFor(cell, holdMs, nowMs)) ++count;
     }
     return count;
-}
-
-// Each of the reaches becomes the longer of itself and the other's.
-void Lengthen(TileReach& reach, const TileReach& other) {
-    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-        reach[direction] = std::max(reach[direction], other[direction]);
-    }
 }
 
 // Whether a cell shows a tile of a known kind's shape: every reach within a pixel of that
@@ -176,7 +205,21 @@ void NoteRecolouredCells(std::int64_t nowMs) {
         } else {
             since = NotSinceStart;  // something else than a tile in its place: motion
             seen = NotSinceStart;
+            Rest.seen.lineTileSeen[cell] = NotSinceStart;
         }
+    }
+}
+
+// Notes which cells show part of a line now.
+void NoteLineCells(const std::vector<bool>& inLine, std::int64_t nowMs) {
+    if (Rest.seen.lineSeen.size() != inLine.size()) {
+        Rest.seen.lineSeen.assign(inLine.size(), NotSinceStart);
+        Rest.seen.lineTileSeen.assign(inLine.size(), NotSinceStart);
+    }
+    for (std::size_t cell = 0; cell < inLine.size(); ++cell) {
+        if (!inLine[cell]) continue;
+        Rest.seen.lineSeen[cell] = nowMs;
+        Rest.seen.lineTileSeen[cell] = nowMs;
     }
 }
 
@@ -184,6 +227,9 @@ bool IsLeftOut(std::size_t cell, std::int64_t nowMs) {
     if (Rest.seen.recolouredSince.size() <= cell) return false;
     const std::int64_t since = Rest.seen.recolouredSince[cell];
     if (since == NotSinceStart) return false;
+    // A tile that stood in a line and changes colour in place is fading out with it, tile
+    // by tile in a slow game: the move's work, however long each tile takes.
+    if (Within(Rest.seen.lineTileSeen[cell], SlowStageMs, nowMs)) return false;
     const bool underPointer = static_cast<std::int32_t>(cell) + 1 == Rest.pointerCell;
     return nowMs - since >= (underPointer ? PointerCellLeftOutMs : RecolouredLeftOutMs);
 }
@@ -201,17 +247,23 @@ bool KindsKnownOrLeftOut(std::int64_t nowMs) {
     return leftOut <= MaxCellsLeftOut;
 }
 
+// Whether a cell may teach the kind it shows: it held still, and shows neither a tile
+// fading out of a line nor a hole left by one.
+bool Teaches(std::size_t cell, std::int64_t nowMs) {
+    return HeldFor(cell, LearnHoldMs, nowMs) &&
+           !Within(Rest.seen.lineSeen[cell], SlowStageMs, nowMs);
+}
+
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
 // keeps the longest reach seen, as decoration may have shortened it before.
 void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
-        if (!HeldFor(cell, LearnHoldMs, nowMs)) continue;
+        if (!Teaches(cell, nowMs)) continue;
         const ColourValue colour = Rest.seen.colours[cell];
         if (ForgottenLately(colour, nowMs)) continue;
         int heldCells = 0;
         for (std::size_t other = 0; other < Rest.seen.colours.size(); ++other) {
-            if (Rest.seen.colours[other] == colour && HeldFor(other, LearnHoldMs, nowMs))
-                ++heldCells;
+            if (Rest.seen.colours[other] == colour && Teaches(other, nowMs)) ++heldCells;
         }
         if (heldCells < minCellsOfAKind) continue;
         const TileReach reach = ReachOfMostCells(colour);
@@ -220,6 +272,39 @@ void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
             Rest.kinds.push_back({colour, reach});
         } else {
             Lengthen(kind->reach, reach);
+        }
+    }
+}
+
+// Whether a reach runs further past the kind's than a picture drawn a pixel or two wider.
+bool PastAWiderPicture(const TileReach& reach, const TileReach& kind) {
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        if (reach[direction] < MaxReach && reach[direction] > kind[direction] + MaxCellWidening)
+            return true;
+    }
+    return false;
+}
+
+// A tile of a known kind that held still long enough, reaching a few pixels further than
+// its kind's on one side: tiles are drawn that much wider in its cell.
+void LearnCellWidening(std::int64_t nowMs) {
+    if (Rest.cellWidening.size() != Rest.seen.colours.size()) {
+        Rest.cellWidening.assign(Rest.seen.colours.size(), TileReach{});
+    }
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        const ColourValue colour = Rest.seen.colours[cell];
+        const TileKind* kind = FindKind(colour);
+        if (kind == nullptr || nowMs - Rest.seen.settledSince[cell] < CellWideningHoldMs) continue;
+        // Not the longest reach since it held, which may be the last frames of its fall.
+        const TileReach& reach = Rest.seen.reaches[cell];
+        if (!OffItsCell(reach, RestReach(cell, colour)) || PastAWiderPicture(reach, kind->reach)) {
+            continue;
+        }
+        TileReach& widening = Rest.cellWidening[cell];
+        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+            const int wider = reach[direction] - kind->reach[direction];
+            widening[direction] =
+                static_cast<std::uint8_t>(std::max<int>(widening[direction], wider));
         }
     }
 }
@@ -240,10 +325,15 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
         Rest.seen.heldSince.size() == colours.size() && Rest.seen.colours.size() == colours.size();
     if (!seenBefore) {
         Rest.seen.heldSince.assign(colours.size(), nowMs);
+        Rest.seen.settledSince.assign(colours.size(), nowMs);
         Rest.seen.heldReaches = reaches;
         return;
     }
     for (std::size_t cell = 0; cell < colours.size(); ++cell) {
+        if (colours[cell] != Rest.seen.colours[cell] ||
+            ReachesFurther(reaches[cell], Rest.seen.reaches[cell])) {
+            Rest.seen.settledSince[cell] = nowMs;
+        }
         TileReach& held = Rest.seen.heldReaches[cell];
         if (colours[cell] != Rest.seen.colours[cell]) {
             held = reaches[cell];
@@ -327,7 +417,9 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     NoteHeldCells(colours, reaches, nowMs);
     Rest.seen.colours = colours;
     Rest.seen.reaches = reaches;
-    const bool line = HasLine(colours);
+    const std::vector<bool> inLine = CellsInLines(colours);
+    const bool line = std::find(inLine.begin(), inLine.end(), true) != inLine.end();
+    NoteLineCells(inLine, nowMs);
     // A picture that held still teaches its kinds before it is judged: their reach may
     // have been learnt short while decoration lay over every tile of a kind. A few cells
     // may change meanwhile (a hint pulses tiles as long as no move is made) if the rest
@@ -340,6 +432,7 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
         }
     }
     NoteRecolouredCells(nowMs);
+    LearnCellWidening(nowMs);
     Rest.seen.showsPlayedPicture = ShowsThePlayedPicture(nowMs);
     NoteShakenTiles(nowMs);
     Rest.seen.atRest = !line && JudgePicture(nowMs);

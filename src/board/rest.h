@@ -10,13 +10,16 @@
 // - no three cells in a row or column share a colour: a swapped pair before it clears,
 //   a line fading out, and holes left by cleared tiles all show one;
 // - no tile's colour reaches further than the same kind's does at rest: a tile that is a
-//   pixel or more off its cell does on one side;
+//   pixel or more off its cell does on one side. A cell whose tile held still long with a
+//   longer reach than its kind's shows tiles drawn wider there, by as much for every kind;
 // - every cell shows a kind of tile seen at rest since Start: a tile on its way shows
 //   its edge or the gap at its sample point, a fading or reshuffled one a blend. The
 //   kinds are learnt from a picture that held still for a while, every colour of a board
-//   that held still as a whole, a tile in a colour of its own included. A few cells may
-//   show a known kind's shape in another colour for a while (a hint pulsing one or two
-//   tiles, a hover glow, a tile slowly changing colour): they are left out of play;
+//   that held still as a whole, a tile in a colour of its own included, but never from
+//   a cell that was part of a line lately (a slow game fades its tiles and shows its
+//   holes still for a while). A few cells may show a known kind's shape in another colour
+//   for a while (a hint pulsing one or two tiles, a hover glow, a tile slowly changing
+//   colour): they are left out of play, unless their tile is fading out of a line;
 // - it is not the picture the last move was played on, unless the game has left that
 //   move unanswered for a while, whatever showed in between.
 
@@ -44,17 +47,28 @@ struct RestRecord {
         ReachList reaches;       // how far each of those colours reaches
         CellTimeList heldSince;  // since when each cell has held still
         ReachList heldReaches;   // the longest reach of each cell since then
+        // Since when no reach of each cell has grown from one capture to the next: a tile
+        // coming back to its place within those longest reaches grows on one side.
+        CellTimeList settledSince;
         // Since when each cell has shown a tile of a known shape in a colour of no known
         // kind, as a tile recoloured in place does, and when it last did.
         CellTimeList recolouredSince;
         CellTimeList recolouredSeen;
+        // When each cell last showed part of a line, and the same as long as its tile has
+        // stood in place since (NotSinceStart after a hole or a tile on its way).
+        CellTimeList lineSeen;
+        CellTimeList lineTileSeen;
         ColourList playable;  // the last capture's colours as played: a cell left out unique
         bool atRest = false;  // the verdict on the last capture
         // Whether the last capture shows, in every cell in play, the picture the last
         // move was played on.
         bool showsPlayedPicture = false;
     } seen;
-    KindList kinds;           // the kinds of tile seen at rest since Start
+    KindList kinds;  // the kinds of tile seen at rest since Start
+    // Per cell, how much further than its kind's a tile reaches there at rest, each way: a
+    // game that draws its pictures at fractions of a pixel draws every kind a pixel wider
+    // on one side in some cells than in others.
+    ReachList cellWidening;
     KindList confirmedKinds;  // those kinds as they were when the game was last in view
     // Kinds learnt from the last picture that was not the game's, and when it was judged.
     ColourList forgottenKinds;

@@ -29,6 +29,16 @@ TEST_P(LinesTest, FindsRunsOfThreeInRowsAndColumnsOnly) {
     EXPECT_EQ(HasLine(BoardWith(GetParam().cells)), GetParam().line);
 }
 
+// Every painted cell is part of the line when there is one, and no other cell is.
+TEST_P(LinesTest, MarksTheCellsOfEachLine) {
+    const std::vector<bool> inLine = CellsInLines(BoardWith(GetParam().cells));
+    std::vector<int> marked;
+    for (std::size_t cell = 0; cell < inLine.size(); ++cell) {
+        if (inLine[cell]) marked.push_back(static_cast<int>(cell) + 1);
+    }
+    EXPECT_EQ(marked, GetParam().line ? GetParam().cells : std::vector<int>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, LinesTest,
                          ::testing::Values(LineCase{"Settled", {}, false},
                                            LineCase{"RowStart", {1, 2, 3}, true},
@@ -40,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, LinesTest,
                                            // A run across a row's end is no line on the board.
                                            LineCase{"AcrossRowEnd", {7, 8, 9}, false},
                                            LineCase{"Diagonal", {1, 10, 19}, false},
-                                           LineCase{"TwoPairs", {1, 2, 9, 10}, false}),
+                                           LineCase{"TwoPairs", {1, 2, 9, 10}, false},
+                                           LineCase{"Crossing", {3, 10, 11, 12, 19}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

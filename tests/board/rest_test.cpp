@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,78 @@ TEST_P(GrownTileTest, TileGrowingInPlaceIsAtRest) {
 INSTANTIATE_TEST_SUITE_P(Styles, GrownTileTest,
                          ::testing::Values(TileStyle::Gem, TileStyle::Flat, TileStyle::Picture));
 
+// --- Pictures drawn at fractions of a pixel --------------------------------------------------
+
+// A game that draws its anti-aliased pictures at fractions of a pixel draws its tiles a
+// pixel further to one side in some cells than in others, for good: like a tile a pixel
+// off its cell, but still. Once seen still, every kind is played at once in such a cell.
+struct OffsetCell {
+    int cell;
+    std::int32_t dx;
+    std::int32_t dy;
+};
+const OffsetCell WiderCells[] = {{5, 1, 0}, {20, 0, -1}, {37, -1, 0}, {50, 1, 1}};
+
+class SubpixelPictureTest : public RestTest, public ::testing::WithParamInterface<TileStyle> {};
+
+TEST_P(SubpixelPictureTest, AStillBoardIsPlayedWithinASecondAndEveryKindAtOnceAfterwards) {
+    constexpr std::int64_t PlayedWithinMs = 1000;
+    SetTileStyle(GetParam());
+    PaintSettledBoard();
+    for (const OffsetCell& wider : WiderCells) {
+        PaintTile(wider.cell, KindAt(wider.cell), wider.dx, wider.dy);
+    }
+    const std::int64_t start = SteadyMilliseconds();
+    while (!Look() && SteadyMilliseconds() - start < PlayedWithinMs) {
+    }
+    ASSERT_TRUE(BoardAtRest()) << "not played within a second";
+    for (int cell = 1; cell <= 64; ++cell) {
+        EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
+    }
+    // Another board: other kinds in two of the wider cells, drawn as wide there.
+    PaintTile(5, KindAt(6), WiderCells[0].dx, WiderCells[0].dy);
+    PaintTile(6, KindAt(5));
+    EXPECT_TRUE(Look());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, SubpixelPictureTest,
+                         ::testing::Values(TileStyle::Gem, TileStyle::Flat, TileStyle::Picture));
+
+// A tile that only holds still for a while off its cell, or stands further off than a
+// picture drawn a pixel or two wider, is never taken for one.
+struct SettlingCase {
+    const char* name;
+    std::vector<std::int32_t> dys;  // where the tile stands in turn, above its cell
+    std::int64_t holdMs;            // how long it stands at each
+    bool atRestOffItsCell;
+};
+
+void PrintTo(const SettlingCase& settling, std::ostream* out) { *out << settling.name; }
+
+class SettlingTileTest : public RestTest, public ::testing::WithParamInterface<SettlingCase> {};
+
+TEST_P(SettlingTileTest, OnlyAPictureAPixelOrTwoWiderThatHoldsStillIsAtRest) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    bool atRest = false;
+    for (const std::int32_t dy : GetParam().dys) {
+        PaintTile(29, KindAt(29), 0, dy);
+        for (std::int64_t held = 0; held < GetParam().holdMs; held += FrameMs) {
+            atRest = Look() || atRest;
+        }
+    }
+    EXPECT_EQ(atRest, GetParam().atRestOffItsCell);
+    PaintTile(29, KindAt(29));
+    EXPECT_TRUE(Look()) << "on its cell";
+}
+
+// An ease-out fall of two seconds holds each of its last pixels for up to half a second.
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, SettlingTileTest,
+    ::testing::Values(SettlingCase{"EaseOutFallsLastPixels", {-3, -2, -1}, 550, false},
+                      SettlingCase{"ThreePixelsOffForGood", {-3}, 3000, false},
+                      SettlingCase{"TwoPixelsOffForGood", {-2}, 1500, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- Cells left out of play -------------------------------------------------------------------
 
 // A hint pulsing over a tile's centre: its colour at the sample point changes each frame.
@@ -309,6 +382,85 @@ TEST_F(RestTest, SlowSwapAfterAMoveIsNeverLeftOutAndPlayedInto) {
         PaintTile(28, Faded(KindAt(28), 0.02 * (frame % 20 + 1)));
         ASSERT_FALSE(Look()) << frame * FrameMs << " ms after the move";
     }
+}
+
+// Slow casual games fade a cleared line tile by tile over a stage of up to two seconds,
+// each tile from its own moment: the tiles keep their shape while their colour changes, as
+// a hint's pulse does, but it is the move's work. Smooth, each frame shows every tile at
+// its own phase; in steps, four stills of half a second each, which a board held still as
+// a whole must not teach as kinds.
+struct SlowFadeCase {
+    const char* name;
+    std::int64_t stillMs;  // how long each picture of the fade stays on the screen
+};
+
+class SlowFadeTest : public RestTest, public ::testing::WithParamInterface<SlowFadeCase> {};
+
+TEST_P(SlowFadeTest, ALineFadingTileByTileIsNeverPlayedIntoNorItsBlendsLearnt) {
+    constexpr std::int64_t FadeMs = 2000;
+    constexpr std::int64_t PhaseStepMs = 500;  // each tile starts fading this much later
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    const std::size_t kinds = Rest.kinds.size();
+    NoteMovePlayed(11, SteadyMilliseconds());  // the tile from 11 completed the line at 3
+    for (int cell : {1, 2, 3}) PaintTile(cell, KindAt(1));
+    EXPECT_FALSE(Look());
+    const std::int64_t fadeStart = SteadyMilliseconds();
+    for (std::int64_t elapsed = 0; elapsed < FadeMs; elapsed += GetParam().stillMs) {
+        const std::int64_t shown = elapsed + GetParam().stillMs;
+        for (int cell : {1, 2, 3}) {
+            const std::int64_t own = shown - (cell - 1) * PhaseStepMs;
+            const double amount = std::clamp(static_cast<double>(own) / (FadeMs / 2), 0.0, 0.9);
+            PaintTile(cell, Faded(KindAt(1), amount));
+        }
+        for (std::int64_t held = 0; held < GetParam().stillMs; held += FrameMs) {
+            ASSERT_FALSE(Look()) << SteadyMilliseconds() - fadeStart << " ms into the fade";
+        }
+    }
+    EXPECT_EQ(Rest.kinds.size(), kinds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, SlowFadeTest,
+                         ::testing::Values(SlowFadeCase{"Smooth", FrameMs},
+                                           SlowFadeCase{"Steps", 500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A cleared line's holes show the board's background, still, while a tile falls slowly
+// into the top one: the two left are no line, but never a kind of tile.
+TEST_F(RestTest, HolesHeldStillWhileATileFallsSlowlyAreNeverLearntNorPlayed) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    const std::size_t kinds = Rest.kinds.size();
+    NoteMovePlayed(17, SteadyMilliseconds());
+    for (int cell : {1, 9, 17}) PaintHole(cell);
+    EXPECT_FALSE(Look());
+    for (std::int32_t dy = -40; dy <= -10; ++dy) {
+        PaintTile(1, KindAt(17), 0, dy);
+        for (int frame = 0; frame < 3; ++frame) ASSERT_FALSE(Look()) << dy << " px above";
+    }
+    EXPECT_EQ(Rest.kinds.size(), kinds);
+}
+
+// Once a cleared line's cell has shown its hole, a new tile there that changes colour is
+// an idle effect as anywhere else: the hover glow under the pointer is left out at once.
+TEST_F(RestTest, ANewTileGlowingWhereALineClearedIsLeftOutAsEver) {
+    constexpr std::int64_t PointerCellLeftOutMs = 50;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    NoteMovePlayed(2, SteadyMilliseconds());
+    for (int cell : {1, 2, 3}) PaintTile(cell, KindAt(1));
+    EXPECT_FALSE(Look());
+    for (int cell : {1, 2, 3}) PaintHole(cell);
+    EXPECT_FALSE(Look());
+    PaintTile(1, KindAt(2));
+    PaintTile(2, KindAt(1));
+    PaintTile(3, KindAt(3));
+    ASSERT_TRUE(Look()) << "the move's answer, at rest";
+    int frame = 0;
+    for (int i = 0; i * FrameMs <= PointerCellLeftOutMs; ++i) {
+        PulseHintOver(2, frame++);
+        Look();
+    }
+    PulseHintOver(2, frame++);
+    EXPECT_TRUE(Look());
+    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[1]));
 }
 
 TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {

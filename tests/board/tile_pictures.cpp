@@ -155,6 +155,8 @@ void PaintTile(int cell, ColourValue colour, std::int32_t dx, std::int32_t dy) {
     PaintTileBox(cell, colour, dx, dy, 0);
 }
 
+void PaintHole(int cell) { PaintTile(cell, Background); }
+
 void PaintGrownTile(int cell, ColourValue colour, std::int32_t grow) {
     PaintTileBox(cell, colour, 0, 0, grow);
 }

@@ -35,6 +35,8 @@ void PaintSettledBoard();
 // Cell n's tile in the colour, dx, dy pixels off its place, cut to the board's area;
 // what its place showed before is cleared first.
 void PaintTile(int cell, ColourValue colour, std::int32_t dx = 0, std::int32_t dy = 0);
+// Cell n's place empty, showing the board's background, as a cleared tile leaves it.
+void PaintHole(int cell);
 // Cell n's tile grown by the pixels on every side, as a hover effect grows it in place.
 void PaintGrownTile(int cell, ColourValue colour, std::int32_t grow);
 // The colour a fraction (0 to 1) of the way from the kind's to the board's background.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,9 @@ namespace e2e {
 
 // Start's first cycles, left out of a measured span of play.
 inline constexpr auto PlaySettleTime = 1s;
-// Longer than any move's animation in these tests, cascades and reshuffles included.
-inline constexpr auto LastAnimationTimeout = 10s;
+// Longer than any move's animation in these tests, cascades and reshuffles included: with
+// stages of two seconds a move that chains twice takes 14 s.
+inline constexpr auto LastAnimationTimeout = 30s;
 using practice_log::Has;
 using practice_log::IsIgnoredWhileAnimating;
 using practice_log::IsPress;
@@ -80,12 +83,27 @@ class PlayTest : public ::testing::Test {
     };
 
     // Lets the helper, playing since Start, settle, then play for the time; presses Stop and
-    // sums up the span from the game's log once the last move has come to rest.
+    // sums up the span from the game's log once the last move has come to rest. The span
+    // runs from the board at rest after a move to the first such rest once the time is up:
+    // one that began or ended inside an animation would charge the helper for part of a
+    // move it could not make, or count a whole move for part of its time, which with stages
+    // of seconds is a large share of the span. A helper that makes no move has the time.
     void PlayAndMeasure(Milliseconds playTime, MeasuredPlay& measured) {
         Sleep(static_cast<DWORD>(Milliseconds(PlaySettleTime).count()));
-        const ULONGLONG start = GetTickCount64();
-        Sleep(static_cast<DWORD>(playTime.count()));
-        const ULONGLONG end = GetTickCount64();
+        const auto restFrom = [&](std::uint64_t tick) {
+            std::optional<std::uint64_t> rest;
+            WaitUntil(
+                [&] {
+                    rest = FirstRestAfterMove(ReadLines(log_), tick);
+                    return rest.has_value();
+                },
+                LastAnimationTimeout);
+            return rest;
+        };
+        const ULONGLONG start = restFrom(GetTickCount64()).value_or(GetTickCount64());
+        const ULONGLONG timeUp = start + static_cast<ULONGLONG>(playTime.count());
+        Sleep(static_cast<DWORD>(timeUp - std::min(timeUp, GetTickCount64())));
+        const ULONGLONG end = restFrom(timeUp).value_or(timeUp);
         ASSERT_NO_FATAL_FAILURE(PressStopAndWait());
         ASSERT_NO_FATAL_FAILURE(WaitForQuietLog());
         EXPECT_TRUE(
