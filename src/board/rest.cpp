@@ -248,10 +248,13 @@ bool KindsKnownOrLeftOut(std::int64_t nowMs) {
 }
 
 // Whether a cell may teach the kind it shows: it held still, and shows neither a tile
-// fading out of a line nor a hole left by one.
+// fading out of a line lately (it has stood there since) nor the hole left by one, which
+// has no tile's shape. A new tile that fell in since has, and teaches as anywhere else.
 bool Teaches(std::size_t cell, std::int64_t nowMs) {
-    return HeldFor(cell, LearnHoldMs, nowMs) &&
-           !Within(Rest.seen.lineSeen[cell], SlowStageMs, nowMs);
+    const bool fading = Within(Rest.seen.lineTileSeen[cell], SlowStageMs, nowMs);
+    const bool hole = Within(Rest.seen.lineSeen[cell], SlowStageMs, nowMs) &&
+                      !KeepsAKindsShape(Rest.seen.reaches[cell]);
+    return HeldFor(cell, LearnHoldMs, nowMs) && !fading && !hole;
 }
 
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again

@@ -16,8 +16,8 @@
 //   its edge or the gap at its sample point, a fading or reshuffled one a blend. The
 //   kinds are learnt from a picture that held still for a while, every colour of a board
 //   that held still as a whole, a tile in a colour of its own included, but never from
-//   a cell that was part of a line lately (a slow game fades its tiles and shows its
-//   holes still for a while). A few cells may show a known kind's shape in another colour
+//   a tile fading out of a line lately nor from the hole it left (a slow game shows
+//   both still for a while). A few cells may show a known kind's shape in another colour
 //   for a while (a hint pulsing one or two tiles, a hover glow, a tile slowly changing
 //   colour): they are left out of play, unless their tile is fading out of a line;
 // - it is not the picture the last move was played on, unless the game has left that

@@ -48,6 +48,17 @@ class RestTest : public BotTest {
         return BoardAtRest();
     }
 
+    // A move played on the learnt settled board, answered by a line in the top row's first
+    // three cells, then by their holes.
+    void ClearALineAfterAMove() {
+        ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+        NoteMovePlayed(2, SteadyMilliseconds());
+        for (int cell : {1, 2, 3}) PaintTile(cell, KindAt(1));
+        EXPECT_FALSE(Look());
+        for (int cell : {1, 2, 3}) PaintHole(cell);
+        EXPECT_FALSE(Look());
+    }
+
     // The settled board, seen long enough for its kinds of tile to be learnt.
     void LearnSettledBoard() {
         PaintSettledBoard();
@@ -439,16 +450,24 @@ TEST_F(RestTest, HolesHeldStillWhileATileFallsSlowlyAreNeverLearntNorPlayed) {
     EXPECT_EQ(Rest.kinds.size(), kinds);
 }
 
+// A tile of a colour new to the game that falls into a cleared line's cell (a special
+// tile, a lone one) is learnt as soon as it has held still, as anywhere else.
+TEST_F(RestTest, ANewKindFallenWhereALineClearedIsLearntAsEver) {
+    ASSERT_NO_FATAL_FAILURE(ClearALineAfterAMove());
+    PaintTile(1, NewColour);
+    PaintTile(2, KindAt(2));
+    PaintTile(3, KindAt(3));
+    Look();
+    fake::AdvanceClock(LearnHoldMs);
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Rest.seen.playable[0], NewColour) << "learnt as a kind of tile";
+}
+
 // Once a cleared line's cell has shown its hole, a new tile there that changes colour is
 // an idle effect as anywhere else: the hover glow under the pointer is left out at once.
 TEST_F(RestTest, ANewTileGlowingWhereALineClearedIsLeftOutAsEver) {
     constexpr std::int64_t PointerCellLeftOutMs = 50;
-    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    NoteMovePlayed(2, SteadyMilliseconds());
-    for (int cell : {1, 2, 3}) PaintTile(cell, KindAt(1));
-    EXPECT_FALSE(Look());
-    for (int cell : {1, 2, 3}) PaintHole(cell);
-    EXPECT_FALSE(Look());
+    ASSERT_NO_FATAL_FAILURE(ClearALineAfterAMove());
     PaintTile(1, KindAt(2));
     PaintTile(2, KindAt(1));
     PaintTile(3, KindAt(3));

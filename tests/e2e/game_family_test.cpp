@@ -1,9 +1,9 @@
 // The helper against games drawn and behaving unlike the practice game's default: flat
 // tiles with gaps and touching, pictures with only a small flat patch at the centre, a
-// hint on both tiles of a swap, hover effects, a tile slowly changing colour, and games
-// drawn at random. Every game ignores presses until its animation's own end. The helper
-// must play on: no invalid move, no press while a move animates, and near the pace the
-// game's animation and the click pauses allow.
+// hint on both tiles of a swap, hover effects, a tile slowly changing colour, texts and
+// sparks floating over the board, and games drawn at random. Every game ignores presses
+// until its animation's own end. The helper must play on: no invalid move, no press while
+// a move animates, and near the pace the game's animation and the click pauses allow.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         // (scripts/bench measures a game where most tiles are lone).
         FamilyGame{"SpecialAndLone",
                    L"--kinds 5 --special 2 --lone 20 --animation smooth --animation-ms 120"}),
+    NameOf);
+
+// Things drawn over a still board that cross tile centres: a score text rising from each
+// cleared line for a second, sparks flying across the board at rest.
+INSTANTIATE_TEST_SUITE_P(
+    Floaters, GameFamilyPlayTest,
+    ::testing::Values(
+        FamilyGame{"RisingText", L"--floaters text --animation smooth --animation-ms 120"},
+        FamilyGame{"Sparks", L"--floaters sparks --animation smooth --animation-ms 120"}),
     NameOf);
 
 // Games drawn at random: each seed's game is logged in its start line, shown on failure.
