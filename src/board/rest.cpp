@@ -33,9 +33,9 @@ constexpr int MinCellsOfAKindBesideAChange = 2;
 // its pace whenever a tile begins to change colour as the board comes to rest.
 constexpr std::int64_t RecolouredLeftOutMs = 300;
 // Slow casual games spend up to two seconds on a stage of a move's animation, fading a
-// cleared line tile by tile and leaving its holes still for a while. A cell that showed
-// part of a line this long ago may show a fading tile or a hole still: it teaches no kind,
-// and its tile, recoloured in place since, is not left out of play.
+// cleared line tile by tile and leaving its holes still for a while. For this long after
+// a cell showed part of a line, a tile still standing there is fading with it and the hole
+// it leaves is no tile: neither teaches a kind, and the fading tile is not left out of play.
 constexpr std::int64_t SlowStageMs = 2500;
 // While a few cells still change, the rest of the board must hold this long to teach its
 // kinds: holes below a tile dropping in slowly hold still for a while too.
@@ -288,7 +288,7 @@ bool PastAWiderPicture(const TileReach& reach, const TileReach& kind) {
     return false;
 }
 
-// A tile of a known kind that held still long enough, reaching a few pixels further than
+// A tile of a known kind that held still long enough, reaching a pixel or two further than
 // its kind's on one side: tiles are drawn that much wider in its cell.
 void LearnCellWidening(std::int64_t nowMs) {
     if (Rest.cellWidening.size() != Rest.seen.colours.size()) {
