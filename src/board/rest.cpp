@@ -63,6 +63,8 @@ constexpr std::int64_t MoveAnswerMs = 2000;
 // a frame that stays on the screen long.
 constexpr std::int64_t CellWideningHoldMs = 700;
 constexpr int MaxCellWidening = 2;
+// Tiles of this many colours are kept per cell to tell how wide tiles are drawn there.
+constexpr std::size_t SettledTilesKept = 4;
 // A pixel read gives 0x00BBGGRR or 0xFFFFFFFF, never a value with only the top byte
 // set, so these colours group a missed cell with nothing.
 constexpr ColourValue MissedCellColourBase = 0xFF000000u;
@@ -133,16 +135,37 @@ void Lengthen(TileReach& reach, const TileReach& other) {
     }
 }
 
+// How much further than its kind's every tile reaches in the cell at rest, each way, or
+// how much less: the most any tile that stood still there long reached beyond its own
+// kind's reach as known now. Shorter only when two such tiles were, as decoration lying
+// over one may have cut its reach short.
+using Widening = std::array<int, ReachDirections>;
+Widening CellWidening(std::size_t cell) {
+    Widening widening{};
+    if (Rest.settledTiles.size() <= cell) return widening;
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        int most = -MaxCellWidening;
+        int tiles = 0;
+        for (const TileKind& settled : Rest.settledTiles[cell]) {
+            const TileKind* kind = FindKind(settled.colour);
+            if (kind == nullptr || settled.reach[direction] >= MaxReach) continue;
+            most = std::max(most, settled.reach[direction] - kind->reach[direction]);
+            ++tiles;
+        }
+        widening[direction] = (tiles == 0 || (most < 0 && tiles < 2)) ? 0 : most;
+    }
+    return widening;
+}
+
 // How far the colour reaches at rest in the cell: its kind's reach, or, for a colour of no
-// known kind, that of most cells showing it; longer where tiles are drawn wider.
+// known kind, that of most cells showing it; longer or shorter as tiles are drawn there.
 TileReach RestReach(std::size_t cell, ColourValue colour) {
     const TileKind* kind = FindKind(colour);
     TileReach rest = kind != nullptr ? kind->reach : ReachOfMostCells(colour);
-    if (Rest.cellWidening.size() > cell) {
-        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-            rest[direction] = static_cast<std::uint8_t>(
-                std::min<int>(MaxReach, rest[direction] + Rest.cellWidening[cell][direction]));
-        }
+    const Widening widening = CellWidening(cell);
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        rest[direction] = static_cast<std::uint8_t>(
+            std::clamp<int>(rest[direction] + widening[direction], 0, MaxReach));
     }
     return rest;
 }
@@ -288,27 +311,58 @@ bool PastAWiderPicture(const TileReach& reach, const TileReach& kind) {
     return false;
 }
 
-// A tile of a known kind that held still long enough, reaching a pixel or two further than
-// its kind's on one side: tiles are drawn that much wider in its cell.
+// Whether a reach runs past the rest reach in any direction.
+bool PastAnywhere(const TileReach& reach, const TileReach& rest) {
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        if (ReachesPast(reach[direction], rest[direction])) return true;
+    }
+    return false;
+}
+
+// Keeps a tile that stood still in the cell long enough, one of each colour, the latest few.
+void KeepSettledTile(std::size_t cell, const TileKind& tile) {
+    KindList& kept = Rest.settledTiles[cell];
+    const auto same = std::find_if(kept.begin(), kept.end(), [&tile](const TileKind& settled) {
+        return settled.colour == tile.colour;
+    });
+    if (same != kept.end()) {
+        Lengthen(same->reach, tile.reach);
+        return;
+    }
+    if (kept.size() == SettledTilesKept) kept.erase(kept.begin());
+    kept.push_back(tile);
+}
+
+// A tile of a known kind that held still long enough shows how wide tiles are drawn in its
+// cell. Each kind's reach is that of most cells showing it when it was learnt, so kinds
+// learnt over different cells differ by a pixel: once a cell's width is known, a tile
+// reaching a pixel or two further there than its kind's shows that kind's reach learnt
+// short, in every cell. A tile grown in place (a hover effect) shows neither.
 void LearnCellWidening(std::int64_t nowMs) {
-    if (Rest.cellWidening.size() != Rest.seen.colours.size()) {
-        Rest.cellWidening.assign(Rest.seen.colours.size(), TileReach{});
+    if (Rest.settledTiles.size() != Rest.seen.colours.size()) {
+        Rest.settledTiles.assign(Rest.seen.colours.size(), KindList{});
     }
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         const ColourValue colour = Rest.seen.colours[cell];
-        const TileKind* kind = FindKind(colour);
+        TileKind* kind = FindKind(colour);
         if (kind == nullptr || nowMs - Rest.seen.settledSince[cell] < CellWideningHoldMs) continue;
         // Not the longest reach since it held, which may be the last frames of its fall.
         const TileReach& reach = Rest.seen.reaches[cell];
-        if (!OffItsCell(reach, RestReach(cell, colour)) || PastAWiderPicture(reach, kind->reach)) {
-            continue;
+        if (PastAWiderPicture(reach, kind->reach)) continue;  // off its cell for good
+        const TileReach rest = RestReach(cell, colour);
+        const bool offItsCell = OffItsCell(reach, rest);
+        if (!offItsCell && PastAnywhere(reach, rest)) continue;  // grown in place
+        if (offItsCell && !Rest.settledTiles[cell].empty()) {
+            const Widening widening = CellWidening(cell);
+            for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+                const int kindReach = reach[direction] - widening[direction];
+                if (ReachesPast(reach[direction], rest[direction]) &&
+                    kindReach <= kind->reach[direction] + MaxCellWidening) {
+                    kind->reach[direction] = static_cast<std::uint8_t>(kindReach);
+                }
+            }
         }
-        TileReach& widening = Rest.cellWidening[cell];
-        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-            const int wider = reach[direction] - kind->reach[direction];
-            widening[direction] =
-                static_cast<std::uint8_t>(std::max<int>(widening[direction], wider));
-        }
+        KeepSettledTile(cell, {colour, reach});
     }
 }
 

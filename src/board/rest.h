@@ -65,10 +65,11 @@ struct RestRecord {
         bool showsPlayedPicture = false;
     } seen;
     KindList kinds;  // the kinds of tile seen at rest since Start
-    // Per cell, how much further than its kind's a tile reaches there at rest, each way: a
-    // game that draws its pictures at fractions of a pixel draws every kind a pixel wider
-    // on one side in some cells than in others.
-    ReachList cellWidening;
+    // Per cell, tiles that stood still there long enough to show how much further or less
+    // far than their kinds' every tile reaches there at rest: a game that draws its
+    // pictures at fractions of a pixel draws every kind a pixel wider on one side in some
+    // cells than in others.
+    std::vector<KindList> settledTiles;
     KindList confirmedKinds;  // those kinds as they were when the game was last in view
     // Kinds learnt from the last picture that was not the game's, and when it was judged.
     ColourList forgottenKinds;

@@ -299,6 +299,52 @@ TEST_P(SubpixelPictureTest, AStillBoardIsPlayedWithinASecondAndEveryKindAtOnceAf
 INSTANTIATE_TEST_SUITE_P(Styles, SubpixelPictureTest,
                          ::testing::Values(TileStyle::Gem, TileStyle::Flat, TileStyle::Picture));
 
+// Cells where every kind is drawn a pixel further right. One kind happens to stand in all
+// of them when the kinds are learnt, so its reach is learnt a pixel longer than the others'.
+// Once another kind has been seen at rest in one such cell, it is played at once in the rest.
+TEST_F(RestTest, AKindSeenWiderInOneCellDrawnWiderIsPlayedAtOnceInTheOthers) {
+    constexpr std::int64_t PlayedWithinMs = 1000;
+    const ColourValue wideKind = KindAt(1);
+    const ColourValue otherKind = KindAt(9);
+    std::vector<int> widerCells;
+    for (int cell = 1; cell <= 64; ++cell) {
+        if (KindAt(cell) == wideKind) widerCells.push_back(cell);
+    }
+    PaintSettledBoard();
+    for (const int cell : widerCells) PaintTile(cell, wideKind, 1, 0);
+    for (std::int64_t held = 0; held < PlayedWithinMs; held += FrameMs) Look();
+    ASSERT_TRUE(Look());
+
+    // The other kind falls into two of those cells in turn (no line either way): the first
+    // may hold play for a while, the second none.
+    PaintTile(widerCells[0], otherKind, 1, 0);
+    const std::int64_t start = SteadyMilliseconds();
+    while (!Look() && SteadyMilliseconds() - start < PlayedWithinMs) {
+    }
+    ASSERT_TRUE(BoardAtRest()) << "not played within a second";
+    PaintTile(widerCells[1], otherKind, 1, 0);
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Rest.seen.playable[static_cast<std::size_t>(widerCells[1] - 1)], otherKind);
+}
+
+// A cell that draws every kind a pixel further left, so a pixel short on the right. Once two
+// tiles have stood there, a tile a pixel right of where the cell draws it is off its cell.
+TEST_F(RestTest, ATilePixelOffInACellDrawnNarrowerIsMotionOnceTwoTilesStoodThere) {
+    constexpr int Cell = 29;
+    constexpr std::int64_t StoodMs = 800;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    // Kinds that make no line in the cell.
+    for (const ColourValue kind : {KindAt(Cell), KindAt(1)}) {
+        PaintTile(Cell, kind, -1, 0);
+        for (std::int64_t held = 0; held < StoodMs; held += FrameMs) Look();
+        ASSERT_TRUE(Look());
+    }
+    PaintTile(Cell, KindAt(2), 0, 0);
+    EXPECT_FALSE(Look());
+    PaintTile(Cell, KindAt(2), -1, 0);
+    EXPECT_TRUE(Look());
+}
+
 // A tile that only holds still for a while off its cell, or stands further off than a
 // picture drawn a pixel or two wider, is never taken for one.
 struct SettlingCase {
