@@ -7,6 +7,8 @@
 #include "app/status_line.h"
 #include "board/board_view.h"
 #include "board/capture.h"
+#include "board/grouping.h"
+#include "board/near_shades.h"
 #include "board/rest.h"
 #include "desktop/click.h"
 #include "desktop/desktop.h"
@@ -113,6 +115,15 @@ void JudgeLastMove() {
     }
 }
 
+// A board with no move by exact colour is searched again with shades a unit apart taken as
+// one: a kind drawn a unit off in some cells would otherwise hold play for good, while on
+// every board with a move by exact colour the move played stays the same.
+bool FindMoveAmongNearShades() {
+    Bot.GroupList.clear();
+    BuildGroups(MergeNearShades(Rest.seen.playable));
+    return FindMove();
+}
+
 // Reads the board and plays a move only on a board at rest that is still in view after
 // the capture: a window may have covered it meanwhile.
 Look PlayBoardAtRest() {
@@ -126,8 +137,10 @@ Look PlayBoardAtRest() {
     const GameView view = ConfirmGameInView();
     if (view != GameView::InView) return AwayFromView(view);
     JudgeLastMove();
-    const bool played = FindMove();
+    bool played = FindMove();
     ProcessPendingEvents();
+    if (ClicksRefused()) return Look::ClicksRefused;
+    if (!played) played = FindMoveAmongNearShades();
     if (ClicksRefused()) return Look::ClicksRefused;
     if (!played) return AnyPassedOver() ? Look::MovesRefused : Look::AtRest;
     // A move's last click goes to its candidate cell, where the game now takes its pointer

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/lines.h"
+#include "board/near_shades.h"
 
 RestRecord Rest;
 
@@ -474,7 +475,8 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     NoteHeldCells(colours, reaches, nowMs);
     Rest.seen.colours = colours;
     Rest.seen.reaches = reaches;
-    const std::vector<bool> inLine = CellsInLines(colours);
+    // A line of one kind drawn in shades a unit apart is a line to the game.
+    const std::vector<bool> inLine = CellsInLines(MergeNearShades(colours));
     const bool line = std::find(inLine.begin(), inLine.end(), true) != inLine.end();
     NoteLineCells(inLine, nowMs);
     // A picture that held still teaches its kinds before it is judged: their reach may

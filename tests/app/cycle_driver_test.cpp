@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "app/run_control.h"
@@ -59,6 +61,41 @@ TEST_F(CycleDriverTest, CycleWatchesTheBoardUntilItRestsPlaysItAndHandsOverToOne
     EXPECT_EQ(fake::PostedMessages().size(), 6u);
     EXPECT_EQ(fake::ThreadsStarted(), 2);
 }
+
+// A kind drawn a unit of colour off in some cells: its tiles are one kind when no move is
+// found by exact colour, never instead of a move that is.
+struct ShadeCase {
+    const char* name;
+    ColourValue cell2;    // the board with one move, cell 2 drawn in this colour
+    bool exactMoveLater;  // and an exact move later in the search's order (59 with 51)
+    std::intptr_t firstClick;
+};
+
+void PrintTo(const ShadeCase& shade, std::ostream* out) { *out << shade.name; }
+
+class NearShadeMoveTest : public CycleDriverTest,
+                          public ::testing::WithParamInterface<ShadeCase> {};
+
+TEST_P(NearShadeMoveTest, PlaysAMoveOfShadesAUnitApartOnlyWhenNoneByExactColour) {
+    PaintBoardWithOneMove();
+    fake::SetPixel(CellX(2), CellY(2), GetParam().cell2);
+    if (GetParam().exactMoveLater) {
+        for (int cell : {57, 58, 51}) fake::SetPixel(CellX(cell), CellY(cell), 0x00FF00);
+    }
+    EnterRunning();
+    RunCycle();
+    const auto posted = fake::PostedMessages();
+    ASSERT_EQ(posted.size(), 6u) << "one move";
+    EXPECT_EQ(posted[0].lParam, GetParam().firstClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shades, NearShadeMoveTest,
+    ::testing::Values(ShadeCase{"SameColour", 0x0000FF, false, Packed(3)},
+                      ShadeCase{"UnitOff", 0x0001FE, false, Packed(3)},
+                      ShadeCase{"UnitOffWithAnExactMove", 0x0000FE, true, Packed(59)},
+                      ShadeCase{"SameColourWithAnExactMove", 0x0000FF, true, Packed(3)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct AutoReadyCase {
     const char* name;

@@ -24,7 +24,8 @@ inline std::int32_t CellY(int cell) { return geometry::CellY(PlayRect.top, cell)
 inline void PaintBoardWithoutMove() {
     for (int cell = 1; cell <= 64; ++cell) {
         const int diagonal = (RowOf(cell) + ColumnOf(cell)) % 3;
-        fake::SetPixel(CellX(cell), CellY(cell), static_cast<ColourValue>(0x100 + diagonal));
+        fake::SetPixel(CellX(cell), CellY(cell),
+                       static_cast<ColourValue>(0x400000 * (1 + diagonal)));
     }
 }
 

@@ -100,8 +100,10 @@ class OwnColoursTest : public RestTest, public ::testing::WithParamInterface<Own
 TEST_P(OwnColoursTest, BoardHeldStillRestsAndEveryCellIsPlayed) {
     ColourList colours;
     for (int cell = 1; cell <= CellCount; ++cell) colours.push_back(KindAt(cell));
+    // Colours more than a unit apart: shades a unit apart would be one kind's.
+    constexpr ColourValue OwnColourStep = 3;
     for (const int cell : GetParam().ownCells) {
-        colours[cell - 1] = NewColour + static_cast<ColourValue>(cell);
+        colours[cell - 1] = NewColour + static_cast<ColourValue>(cell) * OwnColourStep;
     }
     for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, colours[cell - 1]);
     EXPECT_FALSE(Look());
@@ -616,6 +618,20 @@ TEST_F(RestTest, BoardWithALineIsNeverAtRest) {
     for (int cell : {62, 63, 64}) PaintTile(cell, KindAt(61));
     Look();
     fake::AdvanceClock(10 * LearnHoldMs);
+    EXPECT_FALSE(Look());
+}
+
+// A kind drawn a unit of blue off in some cells, known as a colour of its own: a line of
+// both shades is a line to the game, about to clear.
+TEST_F(RestTest, ALineOfShadesAUnitApartIsNeverAtRest) {
+    constexpr ColourValue UnitOfBlue = 0x010000;
+    const ColourValue shade = KindAt(1) + UnitOfBlue;
+    PaintSettledBoard();
+    PaintTile(1, shade);
+    Look();
+    fake::AdvanceClock(LearnHoldMs);
+    ASSERT_TRUE(Look());
+    for (int cell : {2, 3}) PaintTile(cell, KindAt(1));
     EXPECT_FALSE(Look());
 }
 

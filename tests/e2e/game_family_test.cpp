@@ -21,6 +21,8 @@ constexpr auto FamilyPlayTime = 11s;
 // A random game may animate a second or more a move: a span that starts or ends inside a
 // long cascade costs a short span a large share of its moves, so these play longer.
 constexpr auto RandomGamePlayTime = 22s;
+// Pictures that differ from cell to cell must not hold play at any time of a long game.
+constexpr auto SubpixelPlayTime = 120s;
 constexpr double MinimumRatioOfIdeal = 0.85;
 constexpr auto HintTimeout = 10s;
 constexpr double MsPerMinute = 60000;
@@ -113,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyGame{"RisingText", L"--floaters text --animation smooth --animation-ms 120"},
         FamilyGame{"Sparks", L"--floaters sparks --animation smooth --animation-ms 120"}),
     NameOf);
+
+// Pictures drawn at fractions of a pixel: a kind's colour reaches a pixel further or less
+// far from cell to cell, and one kind shows its colour a unit off in some cells.
+INSTANTIATE_TEST_SUITE_P(SubpixelPictures, GameFamilyPlayTest,
+                         ::testing::Values(FamilyGame{
+                             "GemSmooth", L"--subpixel --animation smooth --animation-ms 120",
+                             false, SubpixelPlayTime}),
+                         NameOf);
 
 // Games drawn at random: each seed's game is logged in its start line, shown on failure.
 INSTANTIATE_TEST_SUITE_P(
