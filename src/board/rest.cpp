@@ -303,6 +303,35 @@ void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
     }
 }
 
+// The known kind whose shape a tile shows exactly in the cell, if any.
+const TileKind* KindOfShape(std::size_t cell, const TileReach& reach) {
+    const auto it = std::find_if(
+        Rest.kinds.begin(), Rest.kinds.end(),
+        [cell, &reach](const TileKind& kind) { return RestReach(cell, kind.colour) == reach; });
+    return it == Rest.kinds.end() ? nullptr : &*it;
+}
+
+// A tile in a colour of no known kind that has just come to its place: its colour stood at
+// the sample point while the tile moved in (it reached further on one side before, and no
+// further on the other), and it now shows exactly the shape a known kind shows at rest in
+// that cell. A blend (a fade, a crossfade, a glow) changes colour rather than place, and the
+// background seen between moving tiles has no tile's shape: only a tile carries its own
+// colour along. It teaches its kind at once, so that a game whose new tiles come in colours
+// of their own is not held for a still board every move.
+void LearnTilesComeToTheirPlace(std::int64_t nowMs) {
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        const ColourValue colour = Rest.seen.colours[cell];
+        const TileReach& reach = Rest.seen.reaches[cell];
+        if (FindKind(colour) != nullptr || ForgottenLately(colour, nowMs) ||
+            Within(Rest.seen.lineTileSeen[cell], SlowStageMs, nowMs) ||
+            !OffItsCell(Rest.seen.colourReaches[cell], reach)) {
+            continue;
+        }
+        const TileKind* shape = KindOfShape(cell, reach);
+        if (shape != nullptr) Rest.kinds.push_back({colour, shape->reach});
+    }
+}
+
 // Whether a reach runs further past the kind's than a picture drawn a pixel or two wider.
 bool PastAWiderPicture(const TileReach& reach, const TileReach& kind) {
     for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
@@ -385,9 +414,15 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
         Rest.seen.heldSince.assign(colours.size(), nowMs);
         Rest.seen.settledSince.assign(colours.size(), nowMs);
         Rest.seen.heldReaches = reaches;
+        Rest.seen.colourReaches = reaches;
         return;
     }
     for (std::size_t cell = 0; cell < colours.size(); ++cell) {
+        if (colours[cell] != Rest.seen.colours[cell]) {
+            Rest.seen.colourReaches[cell] = reaches[cell];
+        } else {
+            Lengthen(Rest.seen.colourReaches[cell], reaches[cell]);
+        }
         if (colours[cell] != Rest.seen.colours[cell] ||
             ReachesFurther(reaches[cell], Rest.seen.reaches[cell])) {
             Rest.seen.settledSince[cell] = nowMs;
@@ -484,6 +519,7 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     // may change meanwhile (a hint pulses tiles as long as no move is made) if the rest
     // has held for a while, and then a colour is learnt only from two cells or more.
     if (!line) {
+        LearnTilesComeToTheirPlace(nowMs);
         if (CellsNotHeldFor(LearnHoldMs, nowMs) == 0) {
             LearnKinds(1, nowMs);
         } else if (CellsNotHeldFor(LearnBesideAChangeMs, nowMs) <= MaxCellsLeftOut) {

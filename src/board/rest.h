@@ -47,6 +47,8 @@ struct RestRecord {
         ReachList reaches;       // how far each of those colours reaches
         CellTimeList heldSince;  // since when each cell has held still
         ReachList heldReaches;   // the longest reach of each cell since then
+        // The longest reach of each cell's colour since the cell has shown it, moving or not.
+        ReachList colourReaches;
         // Since when no reach of each cell has grown from one capture to the next: a tile
         // coming back to its place within those longest reaches grows on one side.
         CellTimeList settledSince;

@@ -605,6 +605,21 @@ TEST_F(RestTest, NewKindOfTileWaitsUntilItHasHeldStill) {
     EXPECT_EQ(Rest.seen.playable[8], NewColour) << "learnt as a kind of tile";
 }
 
+// A new tile in a colour of its own drops into its cell: played in the first look that
+// shows it in place, as a tile of a known kind is, while every frame of its fall is motion.
+TEST_F(RestTest, NewKindOfTileThatFellIntoItsPlaceIsPlayedAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    for (const std::int32_t above : {30, 20, 12, 6, 2, 1}) {
+        PaintTile(21, 0x000000);
+        PaintTile(29, NewColour, 0, -above);
+        ASSERT_FALSE(Look()) << above << " px above";
+    }
+    PaintTile(21, KindAt(21));
+    PaintTile(29, NewColour);
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Rest.seen.playable[28], NewColour) << "learnt as a kind of tile";
+}
+
 TEST_F(RestTest, TileOffItsCellIsMotionEvenInAFrameThatHoldsLong) {
     PaintSettledBoard();
     PaintTile(29, KindAt(29), 0, -3);

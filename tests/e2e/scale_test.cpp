@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,6 +25,9 @@ constexpr int UnscaledLogPixels = 96;
 constexpr auto ScalePlayTime = 12s;
 // Well below the helper's pace at any scale; fewer means it did not see the board.
 constexpr std::size_t MinimumMoves = 10;
+// The board behind the ready button is played soon after the button is clicked, as at 100 %:
+// its kinds were learnt with the button over part of it.
+constexpr std::uint64_t FirstMoveAfterReadyMs = 1500;
 // Where Start places the game, in the game's own units.
 constexpr RECT PlacedGame{0, 0, 800, 600};
 // The control window's outer size, in the helper's own units.
@@ -72,17 +76,26 @@ class DisplayScaleTest : public PlayTest {
         EXPECT_EQ(Width(real), Stretched(Width(PlacedGame), stretchDpi));
         EXPECT_EQ(Height(real), Stretched(Height(PlacedGame), stretchDpi));
 
-        const std::size_t readyClicks = Events("ready_click").size();
+        const auto readyClickLines = Events("ready_click");
+        const std::size_t readyClicks = readyClickLines.size();
         EXPECT_EQ(readyClicks, 1u);
+        const auto moveLines = Events("move");
+        std::uint64_t firstMoveMs = 0;
+        if (!readyClickLines.empty() && !moveLines.empty()) {
+            firstMoveMs = practice_log::Tick(moveLines.front()).value_or(0) -
+                          practice_log::Tick(readyClickLines.front()).value_or(0);
+            EXPECT_LE(firstMoveMs, FirstMoveAfterReadyMs)
+                << "from the ready click to the first move";
+        }
 
         // The helper plays only the board the screen shows at rest, which under Wine 10
         // lags the stretched game's own painting more than at 100 %.
         ExpectEveryMoveValid();
-        const std::size_t moves = Events("move").size();
+        const std::size_t moves = moveLines.size();
         EXPECT_GE(moves, MinimumMoves);
-        std::printf("scale %d, %s game: %zu moves, %zu ready clicks\n", LogPixels(),
-                    stretchDpi == UnscaledLogPixels ? "unstretched" : "stretched", moves,
-                    readyClicks);
+        std::printf("scale %d, %s game: %zu moves, %zu ready clicks, first move %llu ms after\n",
+                    LogPixels(), stretchDpi == UnscaledLogPixels ? "unstretched" : "stretched",
+                    moves, readyClicks, static_cast<unsigned long long>(firstMoveMs));
     }
 
     // The control window keeps its size and layout in its own units; the system
