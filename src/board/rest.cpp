@@ -234,14 +234,22 @@ void NoteRecolouredCells(std::int64_t nowMs) {
     }
 }
 
-// Notes which cells show part of a line now.
+// Whether more than half of the cells show the colour: the board's background, before a
+// game has painted its tiles or in a blank frame, not tiles of one kind.
+bool ShownByMostCells(ColourValue colour) {
+    const auto cells = std::count(Rest.seen.colours.begin(), Rest.seen.colours.end(), colour);
+    return 2 * static_cast<std::size_t>(cells) > Rest.seen.colours.size();
+}
+
+// Notes which cells show part of a line of tiles now. Under Wine 10 a game stretched to
+// 150 % first shows its board's background in every cell for a frame: no tile there fades.
 void NoteLineCells(const std::vector<bool>& inLine, std::int64_t nowMs) {
     if (Rest.seen.lineSeen.size() != inLine.size()) {
         Rest.seen.lineSeen.assign(inLine.size(), NotSinceStart);
         Rest.seen.lineTileSeen.assign(inLine.size(), NotSinceStart);
     }
     for (std::size_t cell = 0; cell < inLine.size(); ++cell) {
-        if (!inLine[cell]) continue;
+        if (!inLine[cell] || ShownByMostCells(Rest.seen.colours[cell])) continue;
         Rest.seen.lineSeen[cell] = nowMs;
         Rest.seen.lineTileSeen[cell] = nowMs;
     }

@@ -650,6 +650,17 @@ TEST_F(RestTest, ALineOfShadesAUnitApartIsNeverAtRest) {
     EXPECT_FALSE(Look());
 }
 
+// A stretched game's first frame shows its board's background in every cell: a line to
+// the eye, but no tiles fading out of it. The board painted next is learnt as ever.
+TEST_F(RestTest, BlankBoardBeforeTheTilesHoldsNoFadeBack) {
+    for (int cell = 1; cell <= 64; ++cell) PaintHole(cell);
+    EXPECT_FALSE(Look());
+    PaintSettledBoard();
+    Look();
+    fake::AdvanceClock(LearnHoldMs);
+    EXPECT_TRUE(Look());
+}
+
 TEST_F(RestTest, StartForgetsTheKinds) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     BeginRestTracking();

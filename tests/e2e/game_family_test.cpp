@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                    L"--tiles flat --tile-size 40 --hover grow --animation smooth "
                    L"--animation-ms 120"},
         FamilyGame{"Drift", L"--drift --animation smooth --animation-ms 120"},
-        // Each new colour must hold still 90 ms before it is played: with many tiles lone,
-        // nearly every move brings one, and the pace sits at about 0.85 of the ideal
+        // Nearly every move brings a tile of a new colour; one that stands in a known
+        // kind's shape once it has fallen is played at once, others hold still 90 ms first
         // (scripts/bench measures a game where most tiles are lone).
         FamilyGame{"SpecialAndLone",
                    L"--kinds 5 --special 2 --lone 20 --animation smooth --animation-ms 120"}),
