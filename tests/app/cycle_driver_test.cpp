@@ -113,13 +113,17 @@ TEST_P(AutoReadyTest, ClicksTheReadyButtonOnlyWhenTickedAndShown) {
     Chain.autoReady.store(GetParam().ticked);
     EnterRunning();
     RunCycle();
-    const auto posted = fake::PostedMessages();
-    EXPECT_EQ(posted.empty(), !GetParam().clicked);
-    EXPECT_EQ(posted.size() % 3, 0u);
-    for (const auto& message : posted) EXPECT_EQ(message.lParam, ReadyClickPoint);
-    // The probe is read only when the box is ticked, the board in every look.
+    // The probe is read only when the box is ticked, the board in every look; a look that
+    // finds the button shown clicks it once (pointer move, press, release).
+    constexpr std::size_t MessagesPerClick = 3;
     const int perLook = CellCount * (1 + ReachProbesPerCell) + (GetParam().ticked ? 1 : 0);
-    EXPECT_EQ(fake::PixelReads() % perLook, 0);
+    const int looks = fake::PixelReads() / perLook;
+    ASSERT_GT(looks, 0) << "the cycle must look at the game";
+    EXPECT_EQ(fake::PixelReads(), looks * perLook);
+    const auto posted = fake::PostedMessages();
+    EXPECT_EQ(posted.size(),
+              GetParam().clicked ? MessagesPerClick * static_cast<std::size_t>(looks) : 0u);
+    for (const auto& message : posted) EXPECT_EQ(message.lParam, ReadyClickPoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Probe, AutoReadyTest,
