@@ -139,8 +139,7 @@ Look PlayBoardAtRest() {
     JudgeLastMove();
     bool played = FindMove();
     ProcessPendingEvents();
-    if (ClicksRefused()) return Look::ClicksRefused;
-    if (!played) played = FindMoveAmongNearShades();
+    if (!played && !ClicksRefused()) played = FindMoveAmongNearShades();
     if (ClicksRefused()) return Look::ClicksRefused;
     if (!played) return AnyPassedOver() ? Look::MovesRefused : Look::AtRest;
     // A move's last click goes to its candidate cell, where the game now takes its pointer
