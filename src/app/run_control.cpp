@@ -141,7 +141,7 @@ void OnHotkeyPressed() {
 void OnAutoReadyChanged(bool ticked) {
     Chain.autoReady.store(ticked, std::memory_order_relaxed);
     SavedSettings.current.autoReady = ticked;
-    SaveSettings();
+    SaveSetting(SettingKey::AutoReady);
 }
 
 void ApplySavedSettings() {

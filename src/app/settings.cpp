@@ -7,11 +7,58 @@ SettingsRecord SavedSettings;
 
 namespace {
 
-constexpr std::string_view SectionLine = "[Quelmar]";
+constexpr std::string_view SectionName = "Quelmar";
 constexpr std::string_view HotkeyKey = "Hotkey";
 constexpr std::string_view AutoReadyKey = "AutoReady";
 // Notepad starts a UTF-8 file with these three bytes.
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+// CRLF, as Notepad on older Windows wants it, unless the file already has its own.
+constexpr std::string_view WindowsLineEnd = "\r\n";
+
+// One line of the file as it stands, with where it begins and ends in the text.
+struct SettingsLine {
+    std::string_view text;  // without its line end, or the file's mark on the first line
+    std::size_t begin = 0;  // where its text begins
+    std::size_t end = 0;    // past its line end
+    bool header = false;    // "[name]"
+    bool ours = false;      // in the helper's section, or before any section
+};
+
+// Calls `take` for each line in order. Lines before the first section count as the
+// helper's: a file written by hand often has no section line.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
+    std::size_t at = text.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
+    bool ours = true;
+    while (at < text.size()) {
+        const std::size_t lineEnd = text.find('\n', at);
+        const std::size_t end = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+        std::string_view line = text.substr(at, end - at);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.remove_suffix(1);
+        }
+        const std::string_view trimmed = TrimmedText(line);
+        const bool header = trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
+        if (header) {
+            ours = SameLetters(TrimmedText(trimmed.substr(1, trimmed.size() - 2)), SectionName);
+        }
+        take(SettingsLine{line, at, end, header, ours});
+        at = end;
+    }
+}
+
+bool IsComment(std::string_view trimmed) {
+    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
+}
+
+// The key of a "key = value" line, empty for any other line.
+std::string_view KeyOf(std::string_view line) {
+    const std::string_view trimmed = TrimmedText(line);
+    if (IsComment(trimmed)) return {};
+    const std::size_t equals = trimmed.find('=');
+    return equals == std::string_view::npos ? std::string_view{}
+                                            : TrimmedText(trimmed.substr(0, equals));
+}
 
 // One "key = value" line into the settings; false when it makes no sense.
 bool ReadSetting(std::string_view key, std::string_view value, Settings& settings) {
@@ -30,34 +77,107 @@ bool ReadSetting(std::string_view key, std::string_view value, Settings& setting
     return true;  // a key of another version of the helper
 }
 
+std::string_view KeyName(SettingKey key) {
+    return key == SettingKey::Hotkey ? HotkeyKey : AutoReadyKey;
+}
+
+std::string ValueText(SettingKey key, const Settings& settings) {
+    if (key == SettingKey::Hotkey) return HotkeyName(settings.hotkey);
+    return settings.autoReady ? "1" : "0";
+}
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) of "[" + std::string(...).
+std::string SectionLine(std::string_view lineEnd) {
+    std::string line(1, '[');
+    line += SectionName;
+    line += ']';
+    line += lineEnd;
+    return line;
+}
+
+std::string SettingLine(SettingKey key, const Settings& settings, std::string_view lineEnd) {
+    std::string line(KeyName(key));
+    line += '=';
+    line += ValueText(key, settings);
+    line += lineEnd;
+    return line;
+}
+
+std::string_view LineEndOf(std::string_view text) {
+    const std::size_t first = text.find('\n');
+    if (first == std::string_view::npos || (first > 0 && text[first - 1] == '\r')) {
+        return WindowsLineEnd;
+    }
+    return "\n";
+}
+
 }  // namespace
 
 ParsedSettings ParseSettings(std::string_view text) {
     ParsedSettings parsed;
-    if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = TrimmedText(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        if (line.front() == '[' && line.back() == ']') continue;  // any section
-        const std::size_t equals = line.find('=');
+    ForEachLine(text, [&](const SettingsLine& line) {
+        const std::string_view trimmed = TrimmedText(line.text);
+        if (!line.ours || line.header || IsComment(trimmed)) return;
+        const std::size_t equals = trimmed.find('=');
         if (equals == std::string_view::npos ||
-            !ReadSetting(TrimmedText(line.substr(0, equals)), TrimmedText(line.substr(equals + 1)),
-                         parsed.settings)) {
+            !ReadSetting(TrimmedText(trimmed.substr(0, equals)),
+                         TrimmedText(trimmed.substr(equals + 1)), parsed.settings)) {
             parsed.understood = false;
         }
-    }
+    });
     return parsed;
 }
 
 std::string FormatSettings(const Settings& settings) {
-    // CRLF, as Notepad on older Windows wants it.
-    std::string text(SectionLine);
-    text += "\r\n";
-    text += std::string(HotkeyKey) + "=" + HotkeyName(settings.hotkey) + "\r\n";
-    text += std::string(AutoReadyKey) + "=" + (settings.autoReady ? "1" : "0") + "\r\n";
+    std::string text = SectionLine(WindowsLineEnd);
+    for (const SettingKey key : {SettingKey::Hotkey, SettingKey::AutoReady}) {
+        text += SettingLine(key, settings, WindowsLineEnd);
+    }
     return text;
+}
+
+std::string WithSetting(std::string_view text, SettingKey key, const Settings& settings) {
+    const std::string_view name = KeyName(key);
+    // The last line of the key is the one that counts when the file is read.
+    std::optional<SettingsLine> keyLine;
+    // Where a missing key goes: after the last line that is not blank in the section.
+    std::optional<SettingsLine> sectionEnd;
+    bool inFirstSection = false;
+    bool sectionSeen = false;
+    ForEachLine(text, [&](const SettingsLine& line) {
+        if (line.ours && !line.header && SameLetters(KeyOf(line.text), name)) keyLine = line;
+        if (line.header) {
+            inFirstSection = line.ours && !sectionSeen;
+            sectionSeen = sectionSeen || line.ours;
+        }
+        if (inFirstSection && !TrimmedText(line.text).empty()) sectionEnd = line;
+    });
+
+    std::string result(text);
+    if (keyLine) {
+        // The key as the user wrote it and the spaces after "=" stay; the value changes.
+        const std::size_t equals = keyLine->text.find('=');
+        std::size_t valueBegin = equals + 1;
+        while (valueBegin < keyLine->text.size() &&
+               (keyLine->text[valueBegin] == ' ' || keyLine->text[valueBegin] == '\t')) {
+            ++valueBegin;
+        }
+        result.replace(keyLine->begin + valueBegin, keyLine->text.size() - valueBegin,
+                       ValueText(key, settings));
+        return result;
+    }
+    const std::string_view lineEnd = LineEndOf(text);
+    if (sectionEnd) {
+        // A last line without its line end gets one before the new line.
+        std::string added(text[sectionEnd->end - 1] == '\n' ? "" : lineEnd);
+        added += SettingLine(key, settings, lineEnd);
+        result.insert(sectionEnd->end, added);
+        return result;
+    }
+    if (!result.empty() && result.back() != '\n') result += lineEnd;
+    result += SectionLine(lineEnd);
+    result += SettingLine(key, settings, lineEnd);
+    return result;
 }
 
 void LoadSettings() {
@@ -77,9 +197,23 @@ void LoadSettings() {
     if (!parsed.understood) ShowNotice(PanelNotice::SettingsInvalid);
 }
 
-void SaveSettings() {
-    if (WriteSettingsFile(FormatSettings(SavedSettings.current))) return;
-    if (SavedSettings.saveRefused) return;
+void SaveSetting(SettingKey key) {
+    // Read again rather than kept from the start: lines the user wrote since then stay too.
+    std::string text;
+    bool written = false;
+    switch (ReadSettingsFile(text)) {
+        case FileRead::Missing:
+            // A new file names every setting, so that the user sees what can be set.
+            written = WriteSettingsFile(FormatSettings(SavedSettings.current));
+            break;
+        case FileRead::Unreadable:
+            // Writing over a file that could not be read would lose whatever it holds.
+            break;
+        case FileRead::Read:
+            written = WriteSettingsFile(WithSetting(text, key, SavedSettings.current));
+            break;
+    }
+    if (written || SavedSettings.saveRefused) return;
     SavedSettings.saveRefused = true;
     ShowNotice(PanelNotice::SettingsKeptForSession);
 }

@@ -22,7 +22,14 @@ struct ParsedSettings {
     bool understood = true;
 };
 ParsedSettings ParseSettings(std::string_view text);
+// A new file's text: the section and every setting.
 std::string FormatSettings(const Settings& settings);
+
+enum class SettingKey { Hotkey, AutoReady };
+// The file's text with one setting set to its value in `settings`: the line that counts
+// for it is rewritten, or a line is added to the helper's section. Every other byte stays:
+// the user's comments, keys and sections, the order, the line ends, the file's mark.
+std::string WithSetting(std::string_view text, SettingKey key, const Settings& settings);
 
 // What the program has, and what it could not save. On the panel's thread only.
 struct SettingsRecord {
@@ -35,6 +42,7 @@ extern SettingsRecord SavedSettings;
 // Reads the file into SavedSettings: without one, the defaults; a file that cannot be read
 // or holds nonsense gives the defaults where it fails, and the status line says so.
 void LoadSettings();
-// Writes SavedSettings. Where the file cannot be written they are kept for the session,
-// and the status line says so the first time.
-void SaveSettings();
+// Writes one setting of SavedSettings into the file and leaves the rest of it as it is,
+// so a value that could not be read is not written over. A file that cannot be read or
+// written keeps the settings for the session, and the status line says so the first time.
+void SaveSetting(SettingKey key);

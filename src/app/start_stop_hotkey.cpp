@@ -40,7 +40,7 @@ HotkeyChange ChangeHotkey(KeyCombination wanted) {
     ShowHotkey();
     if (SavedSettings.current.hotkey != wanted) {
         SavedSettings.current.hotkey = wanted;
-        SaveSettings();
+        SaveSetting(SettingKey::Hotkey);
     }
     return HotkeyChange::Changed;
 }

@@ -72,9 +72,11 @@ bool WriteSettingsFile(std::string_view text) {
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.Valid()) return false;
         DWORD done = 0;
+        // On disk before the rename: otherwise a power cut may leave the renamed file
+        // empty, and the old one is gone.
         whole = WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &done,
                           nullptr) != FALSE &&
-                done == text.size();
+                done == text.size() && FlushFileBuffers(file.Get()) != FALSE;
     }
     if (whole && MoveFileExW(written.c_str(), path.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -43,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsText{"UnknownKeyName", "Hotkey=Ctrl+Banana\n", Defaults, false},
         SettingsText{"TickNotZeroOrOne", "Hotkey=Alt+F9\nAutoReady=yes\n", {AltF9, false}, false},
         SettingsText{"NotKeyAndValue", "Hotkey=Alt+F9\nhello\n", {AltF9, false}, false},
-        SettingsText{"Binary", "\x01\xFF\xFE\x02\n", Defaults, false}));
+        SettingsText{"Binary", "\x01\xFF\xFE\x02\n", Defaults, false},
+        SettingsText{"OtherSectionsAreNotOurs",
+                     "[Other]\nHotkey=F9\nhello\n[Quelmar]\nAutoReady=1\n[Last]\nAutoReady=0\n",
+                     {DefaultHotkey, true},
+                     true},
+        SettingsText{
+            "TheLastLineOfAKeyCounts", "AutoReady=0\nAutoReady=1\n", {DefaultHotkey, true}, true}));
 
 TEST(SettingsFormatTest, IsReadBackAsWritten) {
     for (const Settings& settings : {Settings{}, Settings{AltF9, true},
@@ -53,5 +59,67 @@ TEST(SettingsFormatTest, IsReadBackAsWritten) {
         EXPECT_EQ(parsed.settings, settings);
     }
 }
+
+// One setting changed in a file as the user left it: only that value's bytes change.
+struct SettingEdit {
+    const char* name;
+    const char* before;
+    SettingKey key;
+    Settings settings;
+    const char* after;
+};
+
+void PrintTo(const SettingEdit& value, std::ostream* out) { *out << value.name; }
+
+class SettingEditTest : public ::testing::TestWithParam<SettingEdit> {};
+
+TEST_P(SettingEditTest, ChangesOnlyThatValue) {
+    const SettingEdit& edit = GetParam();
+    const std::string after = WithSetting(edit.before, edit.key, edit.settings);
+    EXPECT_EQ(after, edit.after);
+    const Settings read = ParseSettings(after).settings;
+    if (edit.key == SettingKey::Hotkey) {
+        EXPECT_EQ(read.hotkey, edit.settings.hotkey);
+    } else {
+        EXPECT_EQ(read.autoReady, edit.settings.autoReady);
+    }
+}
+
+constexpr SettingKey Tick = SettingKey::AutoReady;
+const Settings Ticked{DefaultHotkey, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingEditTest,
+    ::testing::Values(
+        SettingEdit{"CommentUnknownKeyAndOtherSection",
+                    "; mine\r\n[Quelmar]\r\nTheme=dark\r\nAutoReady=0\r\n\r\n[Other]\r\nx=1\r\n",
+                    Tick, Ticked,
+                    "; mine\r\n[Quelmar]\r\nTheme=dark\r\nAutoReady=1\r\n\r\n[Other]\r\nx=1\r\n"},
+        SettingEdit{"KeyAsTheUserWroteIt", "\xEF\xBB\xBF[quelmar]\n  autoready =  0\t\nx=1", Tick,
+                    Ticked, "\xEF\xBB\xBF[quelmar]\n  autoready =  1\nx=1"},
+        SettingEdit{"MissingKeyGoesAtTheEndOfTheSection",
+                    "[Quelmar]\r\nHotkey=Alt+F9\r\n\r\n[Other]\r\nAutoReady=0\r\n",
+                    Tick,
+                    {AltF9, true},
+                    "[Quelmar]\r\nHotkey=Alt+F9\r\nAutoReady=1\r\n\r\n[Other]\r\nAutoReady=0\r\n"},
+        SettingEdit{"LineEndsOfTheFile",
+                    "[Quelmar]\nHotkey=Alt+F9",
+                    Tick,
+                    {AltF9, true},
+                    "[Quelmar]\nHotkey=Alt+F9\nAutoReady=1\n"},
+        SettingEdit{"NoSectionOfOurs", "[Other]\r\nx=1", Tick, Ticked,
+                    "[Other]\r\nx=1\r\n[Quelmar]\r\nAutoReady=1\r\n"},
+        SettingEdit{"TheLineThatCountsOfTwo", "AutoReady=1\nAutoReady=0\n", Tick, Ticked,
+                    "AutoReady=1\nAutoReady=1\n"},
+        SettingEdit{"AValueThatFailedIsRewrittenWhenChanged",
+                    "[Quelmar]\r\nHotkey=Ctrl+Banana\r\nAutoReady=1\r\n",
+                    SettingKey::Hotkey,
+                    {AltF9, true},
+                    "[Quelmar]\r\nHotkey=Alt+F9\r\nAutoReady=1\r\n"},
+        SettingEdit{"EmptyFile",
+                    "",
+                    SettingKey::Hotkey,
+                    {AltF9, false},
+                    "[Quelmar]\r\nHotkey=Alt+F9\r\n"}));
 
 }  // namespace

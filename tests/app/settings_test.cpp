@@ -82,6 +82,29 @@ TEST_F(SettingsTest, ATickChangeIsWrittenAndReadAtTheNextStart) {
     EXPECT_EQ(fake::HotkeyHeld(), DefaultHotkey);
 }
 
+TEST_F(SettingsTest, AValueThatFailedAtStartUpIsKeptUntilThatSettingChanges) {
+    const std::string mine = "; mine\r\n[Quelmar]\r\nHotkey=Ctrl+Banana\r\nTheme=dark\r\n";
+    fake::SetSettingsFile(mine);
+    ApplySavedSettings();
+    EXPECT_EQ(fake::StatusText(), Invalid);
+
+    OnAutoReadyChanged(true);
+    EXPECT_EQ(fake::SettingsFile(), mine + "AutoReady=1\r\n");
+
+    ASSERT_EQ(ChangeHotkey(AltF9), HotkeyChange::Changed);
+    EXPECT_EQ(fake::SettingsFile(),
+              "; mine\r\n[Quelmar]\r\nHotkey=Alt+F9\r\nTheme=dark\r\nAutoReady=1\r\n");
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    fake::MakeSettingsUnreadable();
+    ApplySavedSettings();
+    OnAutoReadyChanged(true);
+    EXPECT_EQ(fake::SettingsWrites(), 0);
+    EXPECT_TRUE(Chain.autoReady.load()) << "the tick holds for the session";
+    EXPECT_EQ(fake::StatusText(), KeptForSession);
+}
+
 TEST_F(SettingsTest, AFolderThatCannotBeWrittenKeepsTheSettingsAndSaysSoOnce) {
     fake::MakeSettingsFolderReadOnly();
     ApplySavedSettings();

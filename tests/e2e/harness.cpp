@@ -298,4 +298,15 @@ std::vector<std::string> ReadLines(const std::wstring& path) {
     return lines;
 }
 
+std::string ReadBytes(const std::wstring& path) {
+    std::ifstream file{std::filesystem::path(path), std::ios::binary};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+    std::ofstream file{std::filesystem::path(path), std::ios::binary | std::ios::trunc};
+    file << bytes;
+    return static_cast<bool>(file.flush());
+}
+
 }  // namespace e2e

@@ -134,5 +134,8 @@ bool InFrontOf(HWND front, HWND behind);
 
 // Lines of a text file, empty when it does not exist.
 std::vector<std::string> ReadLines(const std::wstring& path);
+// A file's bytes as they are, line ends and all; empty when it cannot be read.
+std::string ReadBytes(const std::wstring& path);
+bool WriteBytes(const std::wstring& path, const std::string& bytes);
 
 }  // namespace e2e

@@ -25,6 +25,7 @@ constexpr wchar_t HotkeyTaken[] = L"Ctrl+F8 已被占用";
 constexpr wchar_t MovesMark[] = L" 步 · ";
 constexpr wchar_t PaceMark[] = L"/分 · ";
 constexpr auto LineTimeout = 5s;
+constexpr DWORD QuietSpell = 1000;
 
 struct KeyPair {
     WORD modifier;
@@ -68,12 +69,18 @@ TEST_F(HotkeyTest, StartsAndStopsPlayWhileTheGameHasTheFocus) {
     ASSERT_TRUE(WaitForMoves(3));
     EXPECT_EQ(GetForegroundWindow(), gameWindow_) << "the game lost the focus";
 
+    // While playing, a second is long enough to see a move: the same second after the
+    // hotkey shows whether play went on.
+    const std::size_t playing = Events("move").size();
+    Sleep(QuietSpell);
+    ASSERT_GT(Events("move").size(), playing) << "no move in a second of play";
+
     ASSERT_TRUE(PressHotkey());
     ASSERT_TRUE(WaitUntil([&] { return helper_->Stopped(); }, ProgramAnswerTimeout))
         << "the hotkey did not stop play";
     ASSERT_NO_FATAL_FAILURE(WaitForQuietLog());
     const std::size_t moves = Events("move").size();
-    Sleep(1000);
+    Sleep(QuietSpell);
     EXPECT_EQ(Events("move").size(), moves) << "moves went on after the hotkey stopped play";
 
     // The run's summary stays on the panel after Stop: its moves, pace and time.
@@ -131,6 +138,23 @@ TEST_F(HotkeyTest, TheTickIsWrittenWhenChangedAndReadAtTheNextStart) {
     EXPECT_TRUE(IsChecked(next.Panel().autoReady)) << "the tick was not read back";
 }
 
+TEST_F(HotkeyTest, ATickChangesOnlyItsOwnLineOfTheUsersFile) {
+    const std::wstring settings = HelperSettingsFile();
+    // A file as Notepad saves it, with the user's own lines in it.
+    const std::string mine =
+        "\xEF\xBB\xBF; my settings\r\n[Quelmar]\r\nTheme=dark\r\nAutoReady=0\r\n"
+        "Hotkey=Ctrl+F8\r\n\r\n[Other]\r\nAutoReady=0\r\n";
+    ASSERT_TRUE(WriteBytes(settings, mine));
+    Helper helper(Helper::Settings::Kept);
+    ASSERT_TRUE(helper.Found());
+    ASSERT_TRUE(helper.TickAutoReady());
+    std::string expected = mine;
+    expected.replace(expected.find("AutoReady=0"), 11, "AutoReady=1");
+    EXPECT_TRUE(WaitUntil([&] { return ReadBytes(settings) == expected; }, LineTimeout))
+        << ReadBytes(settings);
+    DeleteFileW(settings.c_str());
+}
+
 // The panel's menu command that opens the hotkey dialog, as a right-click's menu posts it.
 constexpr WPARAM ChangeHotkeyCommand = 1;
 constexpr wchar_t DialogTitle[] = L"启停热键";
@@ -164,14 +188,14 @@ TEST_F(HotkeyTest, ANewHotkeyPickedInTheDialogIsRefusedBareThenTakenAndSaved) {
     const std::vector<std::string> lines = ReadLines(HelperSettingsFile());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Hotkey=Alt+F9"), lines.end());
 
-    // The new combination plays; the old one no longer does.
+    // The new combination plays; the old one no longer does. Pressed in this order, a
+    // working old combination would start play and the new one stop it again.
     SetForegroundWindow(gameWindow_);
     ASSERT_TRUE(PressHotkey({VK_CONTROL, HotkeyKey}));
-    Sleep(1000);
-    EXPECT_TRUE(helper_->Stopped()) << "the old hotkey still works";
     ASSERT_TRUE(PressHotkey({VK_MENU, VK_F9}));
     EXPECT_TRUE(WaitUntil([&] { return Enabled(panel_.stop); }, ProgramAnswerTimeout))
-        << "the new hotkey did not start play";
+        << "the old hotkey still works, or the new one does not";
+    EXPECT_TRUE(WaitForMoves(1));
 }
 
 }  // namespace
