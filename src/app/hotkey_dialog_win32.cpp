@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hotkey_field.h"
 #include "app/start_stop_hotkey.h"
 #include "desktop/utf8_win32.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 enum DialogControlId : WORD {
     HotkeyFieldId = 201,
+    WinBoxId,
     MessageLineId,
 };
 
@@ -79,45 +81,30 @@ class DialogTemplate {
     std::vector<WORD> words_;
 };
 
-// The hotkey field's modifier flags beside Windows' modifier bits; the field has no flag
-// for the Windows key.
-struct FieldModifier {
-    BYTE flag;
-    std::uint32_t modifier;
-};
-constexpr FieldModifier FieldModifiers[] = {
-    {HOTKEYF_CONTROL, ControlModifier},
-    {HOTKEYF_ALT, AltModifier},
-    {HOTKEYF_SHIFT, ShiftModifier},
-};
+static_assert(FieldShiftFlag == HOTKEYF_SHIFT && FieldControlFlag == HOTKEYF_CONTROL &&
+              FieldAltFlag == HOTKEYF_ALT);
 
-KeyCombination FromField(LRESULT field) {
-    const BYTE flags = HIBYTE(LOWORD(field));
-    KeyCombination combination{0, LOBYTE(LOWORD(field))};
-    for (const FieldModifier& pair : FieldModifiers) {
-        if ((flags & pair.flag) != 0) combination.modifiers |= pair.modifier;
-    }
-    return combination;
+KeyCombination ReadDialog(HWND dialog) {
+    const auto word = static_cast<std::uint16_t>(
+        LOWORD(SendDlgItemMessageW(dialog, HotkeyFieldId, HKM_GETHOTKEY, 0, 0)));
+    return FromHotkeyField({word, IsDlgButtonChecked(dialog, WinBoxId) == BST_CHECKED});
 }
 
-WPARAM ToField(KeyCombination combination) {
-    BYTE flags = 0;
-    for (const FieldModifier& pair : FieldModifiers) {
-        if ((combination.modifiers & pair.modifier) != 0) flags |= pair.flag;
-    }
-    return MAKEWORD(static_cast<BYTE>(combination.key), flags);
+void ShowInDialog(HWND dialog, KeyCombination combination) {
+    const HotkeyField field = ToHotkeyField(combination);
+    SendDlgItemMessageW(dialog, HotkeyFieldId, HKM_SETHOTKEY, field.word, 0);
+    // Fails only for a control that is not there; the box is in the template.
+    CheckDlgButton(dialog, WinBoxId, field.winTicked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 INT_PTR CALLBACK HotkeyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
-            SendDlgItemMessageW(dialog, HotkeyFieldId, HKM_SETHOTKEY,
-                                ToField(StartStopHotkey.combination), 0);
+            ShowInDialog(dialog, StartStopHotkey.combination);
             return TRUE;  // the focus goes to the field, the first control that takes it
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK) {
-                const KeyCombination wanted =
-                    FromField(SendDlgItemMessageW(dialog, HotkeyFieldId, HKM_GETHOTKEY, 0, 0));
+                const KeyCombination wanted = ReadDialog(dialog);
                 const HotkeyChange change = ChangeHotkey(wanted);
                 if (change == HotkeyChange::Changed) {
                     EndDialog(dialog, IDOK);
@@ -147,8 +134,12 @@ void ShowHotkeyDialog(HWND owner) {
     DialogTemplate dialog(L"启停热键", Width, Height);
     dialog.AddControl(0xFFFF, nullptr, StaticClass, SS_LEFT, L"按下新的组合键，再按确定：", Margin,
                       7, Inner, 9);
+    constexpr short WinBoxWidth = 30;
+    constexpr short FieldWidth = Inner - WinBoxWidth - 4;
     dialog.AddControl(HotkeyFieldId, HOTKEY_CLASSW, 0, WS_BORDER | WS_TABSTOP, L"", Margin, 18,
-                      Inner, 13);
+                      FieldWidth, 13);
+    dialog.AddControl(WinBoxId, nullptr, ButtonClass, BS_AUTOCHECKBOX | WS_TABSTOP, L"Win",
+                      Width - Margin - WinBoxWidth, 20, WinBoxWidth, 10);
     dialog.AddControl(MessageLineId, nullptr, StaticClass, SS_LEFT | SS_NOPREFIX, L"", Margin, 35,
                       Inner, 9);
     dialog.AddControl(IDOK, nullptr, ButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, L"确定", 49, 51,

@@ -32,6 +32,8 @@ void ResumeHotkey() {
 }
 
 HotkeyChange ChangeHotkey(KeyCombination wanted) {
+    // No key: the field shows a modifier alone. Refused here as when read from the file.
+    if (wanted.key == 0) return HotkeyChange::NoKey;
     if (!HasModifier(wanted)) return HotkeyChange::NoModifier;
     if (!RegisterStartStopHotkey(wanted)) return HotkeyChange::Taken;
     StartStopHotkey = {wanted, true};
@@ -49,6 +51,8 @@ std::string HotkeyChangeMessage(HotkeyChange change, KeyCombination wanted) {
     switch (change) {
         case HotkeyChange::Changed:
             return {};
+        case HotkeyChange::NoKey:
+            return "请再按一个键";
         case HotkeyChange::NoModifier:
             return "请加上 Ctrl、Alt 或 Win 键";
         case HotkeyChange::Taken:

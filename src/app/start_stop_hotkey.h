@@ -26,6 +26,7 @@ void ResumeHotkey();
 
 enum class HotkeyChange {
     Changed,     // taken, and saved when it differs from the old one
+    NoKey,       // refused: modifiers alone
     NoModifier,  // refused: a bare key, or Shift alone
     Taken,       // another program holds it
 };

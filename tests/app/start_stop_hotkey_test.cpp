@@ -134,7 +134,7 @@ TEST_F(HotkeyTest, AChangeIsTakenShownAndSavedOnlyWhenItDiffers) {
     EXPECT_NE(fake::SettingsFile()->find("Hotkey=Alt+F9"), std::string::npos);
 }
 
-TEST_F(HotkeyTest, ACombinationWithoutModifierOrHeldElsewhereIsRefusedWithAMessage) {
+TEST_F(HotkeyTest, ACombinationWithoutKeyOrModifierOrHeldElsewhereIsRefusedWithAMessage) {
     ApplySavedSettings();
     fake::TakeHotkeyElsewhere(CtrlShiftS);
     PauseHotkey();
@@ -142,6 +142,11 @@ TEST_F(HotkeyTest, ACombinationWithoutModifierOrHeldElsewhereIsRefusedWithAMessa
         EXPECT_EQ(ChangeHotkey(bare), HotkeyChange::NoModifier);
         EXPECT_EQ(HotkeyChangeMessage(HotkeyChange::NoModifier, bare),
                   "请加上 Ctrl、Alt 或 Win 键");
+    }
+    // Ctrl alone, as the field shows it before a key is pressed; refused at load too.
+    for (const KeyCombination keyless : {KeyCombination{ControlModifier, 0}, KeyCombination{}}) {
+        EXPECT_EQ(ChangeHotkey(keyless), HotkeyChange::NoKey);
+        EXPECT_EQ(HotkeyChangeMessage(HotkeyChange::NoKey, keyless), "请再按一个键");
     }
     EXPECT_EQ(ChangeHotkey(CtrlShiftS), HotkeyChange::Taken);
     EXPECT_EQ(HotkeyChangeMessage(HotkeyChange::Taken, CtrlShiftS),

@@ -198,5 +198,27 @@ TEST_F(HotkeyTest, ANewHotkeyPickedInTheDialogIsRefusedBareThenTakenAndSaved) {
     EXPECT_TRUE(WaitForMoves(1));
 }
 
+TEST_F(HotkeyTest, ACombinationWithTheWindowsKeyIsShownAndKeptByTheDialog) {
+    const std::wstring settings = HelperSettingsFile();
+    const std::string mine = "[Quelmar]\r\nHotkey=Alt+Win+F9\r\n";
+    ASSERT_TRUE(WriteBytes(settings, mine));
+    const Helper helper(Helper::Settings::Kept);
+    ASSERT_TRUE(helper.Found());
+    EXPECT_TRUE(Reads(helper.Panel().sessionLine, L"热键 Alt+Win+F9"));
+
+    PostMessageW(helper.Panel().window, WM_COMMAND, ChangeHotkeyCommand, 0);
+    HWND dialog = WaitForProcessWindow(helper.Id(), nullptr, DialogTitle, ProgramAnswerTimeout);
+    ASSERT_NE(dialog, nullptr) << "no dialog";
+    HWND winBox = FindChild(dialog, L"Button", L"Win");
+    ASSERT_NE(winBox, nullptr);
+    EXPECT_TRUE(IsChecked(winBox));
+    PressButton(FindChild(dialog, L"Button", L"确定"));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, LineTimeout))
+        << "refused: " << Utf8(WindowText(FindChild(dialog, L"Static", nullptr)));
+    EXPECT_TRUE(Reads(helper.Panel().sessionLine, L"热键 Alt+Win+F9"));
+    EXPECT_EQ(ReadBytes(settings), mine);
+    DeleteFileW(settings.c_str());
+}
+
 }  // namespace
 }  // namespace e2e
