@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/run_control.h"
@@ -22,6 +23,15 @@ constexpr WindowRect BoardArea{geometry::CellX(0, 1) - TileHalf, geometry::CellY
 
 bool Overlap(const WindowRect& a, const WindowRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const WindowRect& inner, const WindowRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+WindowRect Moved(const WindowRect& r, std::int32_t left, std::int32_t top) {
+    return {r.left + left, r.top + top, r.right + left, r.bottom + top};
 }
 
 WindowRect Centred(std::int32_t screenWidth, std::int32_t screenHeight) {
@@ -76,18 +86,28 @@ TEST_F(BotTest, PanelGoesBesideAGameThatCountsInOtherUnits) {
     EXPECT_EQ(fake::ControlWindowRect(), (WindowRect{533, 0, 533 + PanelWidth, PanelHeight}));
 }
 
+constexpr WindowRect MainScreen{0, 0, 1024, 768};
+// Monitors left of and above the main one, and their work areas above a task bar.
+constexpr WindowRect LeftMonitor{-1600, -300, 0, 900};
+constexpr WindowRect LeftWorkArea{-1600, -300, 0, 860};
+constexpr WindowRect MonitorAbove{0, -1080, 1920, 0};
+constexpr WindowRect WorkAreaAbove{0, -1080, 1920, -40};
+
 struct PlaceCase {
     const char* name;
     WindowRect panel;
     WindowRect game;
     WindowRect placed;
+    WindowRect screen = MainScreen;  // the work area of the game's monitor
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
 
 class PlacePanelTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlacePanelTest, KeepsSizeAndStaysClearOfTheGame) {
     const PlaceCase& c = GetParam();
-    EXPECT_EQ(PlacePanelBesideGame(c.panel, c.game, {0, 0, 1024, 768}), c.placed);
+    EXPECT_EQ(PlacePanelBesideGame(c.panel, c.game, c.screen), c.placed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,8 +119,87 @@ INSTANTIATE_TEST_SUITE_P(
         // A game too wide for the panel at its right: below it, lined up with its left.
         PlaceCase{"BelowAWideGame", {10, 10, 132, 159}, {0, 0, 950, 500}, {0, 500, 122, 649}},
         // A game off the screen's top: the panel comes down onto the screen.
-        PlaceCase{
-            "GameAboveTheScreen", {10, 10, 132, 159}, {0, -50, 800, 550}, {800, 0, 922, 149}}),
+        PlaceCase{"GameAboveTheScreen", {10, 10, 132, 159}, {0, -50, 800, 550}, {800, 0, 922, 149}},
+        // On a monitor left of or above the main one, all within that monitor's work area.
+        PlaceCase{"RightOfAGameOnTheLeftMonitor",
+                  {-1550, -250, -1428, -101},
+                  {-1600, -300, -800, 300},
+                  {-800, -300, -678, -151},
+                  LeftWorkArea},
+        PlaceCase{"BelowAGameAtTheLeftMonitorsRightEdge",
+                  {-700, -200, -578, -51},
+                  {-800, -300, 0, 300},
+                  {-800, 300, -678, 449},
+                  LeftWorkArea},
+        PlaceCase{"GameOffTheLeftMonitorsTop",
+                  {-1550, -250, -1428, -101},
+                  {-1600, -350, -800, 250},
+                  {-800, -300, -678, -151},
+                  LeftWorkArea},
+        PlaceCase{"RightOfAGameOnTheMonitorAbove",
+                  {200, -800, 322, -651},
+                  {100, -900, 900, -300},
+                  {900, -900, 1022, -751},
+                  WorkAreaAbove},
+        PlaceCase{"BelowAGameAtTheRightOfTheMonitorAbove",
+                  {1200, -800, 1322, -651},
+                  {1120, -900, 1920, -300},
+                  {1120, -300, 1242, -151},
+                  WorkAreaAbove},
+        PlaceCase{"CornerOfAGameSizedMonitorAbove",
+                  {10, -590, 132, -441},
+                  {0, -600, 800, 0},
+                  {678, -149, 800, 0},
+                  {0, -600, 800, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A game on a monitor left of or above the main one, kept where it stands by Start.
+struct MonitorCase {
+    const char* name;
+    WindowRect monitor;
+    WindowRect game;
+};
+
+void PrintTo(const MonitorCase& c, std::ostream* out) { *out << c.name; }
+
+class PanelBesideGameOnOtherMonitorTest : public BotTest,
+                                          public ::testing::WithParamInterface<MonitorCase> {
+  protected:
+    void SetUp() override {
+        BotTest::SetUp();
+        fake::AddMonitor(GetParam().monitor);
+        const WindowHandle game = fake::AddWindow(GameWindowTitle, GetParam().game);
+        fake::KeepPlace(game);
+    }
+};
+
+// The panel stands on the main monitor, where the helper opens it: it stays there.
+TEST_P(PanelBesideGameOnOtherMonitorTest, PanelClearOfTheGameStaysWhereItStands) {
+    const WindowRect before = fake::ControlWindowRect();
+    OnStart();
+    EXPECT_EQ(fake::ControlWindowRect(), before);
+}
+
+// The user had put the panel over the game: it ends clear of the board, whole on a monitor.
+TEST_P(PanelBesideGameOnOtherMonitorTest, PanelOverTheGameEndsClearOfItWholeOnAMonitor) {
+    const WindowRect& game = GetParam().game;
+    fake::SetControlWindowRect({game.left + TileHalf, game.top + TileHalf,
+                                game.left + TileHalf + PanelWidth,
+                                game.top + TileHalf + PanelHeight});
+    OnStart();
+    const WindowRect panel = fake::ControlWindowRect();
+    EXPECT_EQ(panel.right - panel.left, PanelWidth);
+    EXPECT_EQ(panel.bottom - panel.top, PanelHeight);
+    EXPECT_FALSE(Overlap(panel, Moved(BoardArea, game.left, game.top)))
+        << "the panel covers the board";
+    EXPECT_TRUE(Inside(panel, MainScreen) || Inside(panel, GetParam().monitor))
+        << "the panel is not whole on a monitor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monitors, PanelBesideGameOnOtherMonitorTest,
+    ::testing::Values(MonitorCase{"LeftOfTheMain", LeftMonitor, {-1600, -300, -800, 300}},
+                      MonitorCase{"AboveTheMain", MonitorAbove, {100, -900, 900, -300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "board/rest.h"
 #include "board_patterns.h"
 #include "support/bot_fixture.h"
@@ -216,6 +219,75 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"OnePixel", {0, 0, 0, 0}, {0, 0, 0, 0}},
                       // Followed only so far, and never into the neighbouring tile.
                       ReachCase{"BeyondWhatIsRead", {60, 48, 47, 70}, {48, 48, 47, 48}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The main monitor (the fake's 1024 x 768 at the origin) with another left of it or above
+// it, where the screen's coordinates are negative.
+constexpr WindowRect LeftMonitor{-1600, -300, 0, 900};
+constexpr WindowRect MonitorAbove{0, -1080, 1920, 0};
+constexpr WindowRect LeftAboveMonitor{-1920, -1080, 0, 0};
+
+// Each cell's tile in a colour of its own, reaching further on some sides than on others,
+// so that a read a pixel off, or mirrored, shows in the reaches.
+constexpr TileReach PaintedReach{9, 21, 13, 17};  // up, down, left, right
+constexpr ColourValue TileBase = 0x203040;
+constexpr ColourValue TileStep = 0x000305;
+
+ColourValue TileColour(int cell) { return TileBase + static_cast<ColourValue>(cell) * TileStep; }
+
+struct MonitorCase {
+    const char* name;
+    WindowRect monitor;
+    WindowRect game;  // where the game stands, kept there
+};
+
+void PrintTo(const MonitorCase& c, std::ostream* out) { *out << c.name; }
+
+class CaptureOtherMonitorTest : public CaptureTest,
+                                public ::testing::WithParamInterface<MonitorCase> {
+  protected:
+    static void PaintTiles(const WindowRect& game) {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const std::int32_t x = geometry::CellX(game.left, cell);
+            const std::int32_t y = geometry::CellY(game.top, cell);
+            for (std::int32_t dy = -PaintedReach[0]; dy <= PaintedReach[1]; ++dy) {
+                for (std::int32_t dx = -PaintedReach[2]; dx <= PaintedReach[3]; ++dx) {
+                    fake::SetPixel(x + dx, y + dy, TileColour(cell));
+                }
+            }
+        }
+    }
+};
+
+TEST_P(CaptureOtherMonitorTest, ReadsEveryCellsOwnPixelsWhereTheGameStands) {
+    const MonitorCase& c = GetParam();
+    fake::AddMonitor(c.monitor);
+    PaintTiles(c.game);
+    StartCycleAt(c.game);
+    ASSERT_TRUE(CaptureBoard());
+    const auto [xs, ys] = ExpectedPoints(c.game);
+    EXPECT_EQ(Bot.XList, xs);
+    EXPECT_EQ(Bot.YList, ys);
+    ColourList colours;
+    for (int cell = 1; cell <= CellCount; ++cell) colours.push_back(TileColour(cell));
+    EXPECT_EQ(Rest.seen.colours, colours);
+    EXPECT_EQ(Rest.seen.reaches, ReachList(CellCount, PaintedReach));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monitors, CaptureOtherMonitorTest,
+    ::testing::Values(MonitorCase{"LeftOfTheMain", LeftMonitor, {-1600, -300, -800, 300}},
+                      MonitorCase{"AboveTheMain", MonitorAbove, {100, -900, 900, -300}},
+                      MonitorCase{
+                          "LeftOfAndAboveTheMain", LeftAboveMonitor, {-1000, -800, -200, -200}},
+                      // The board runs over the edge between the monitors, with column 5
+                      // (row 3) at -5: those tiles lie on both sides of 0.
+                      MonitorCase{"AcrossTheMainsLeftEdge", LeftMonitor, {-481, 100, 319, 700}},
+                      MonitorCase{"AcrossTheMainsTopEdge", MonitorAbove, {100, -213, 900, 387}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 
 constexpr WindowRect GameAtOrigin{0, 0, 800, 600};
 constexpr WindowRect GameAway{100, 50, 900, 650};
+// On monitors left of and above the main one, where the screen's coordinates are negative.
+constexpr WindowRect GameOnTheLeft{-1600, -300, -800, 300};
+constexpr WindowRect GameAbove{100, -900, 900, -300};
 
 struct MappingCase {
     const char* name;
@@ -53,7 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"100 % window away", GameAway, GameAway, 384, 162, 384, 162},
         MappingCase{"150 % window away", GameAway, {150, 75, 1350, 975}, 384, 162, 576, 243},
         MappingCase{"125 % window away", GameAway, {125, 63, 1125, 813}, 100, 50, 125, 63},
-        MappingCase{"unequal axes", GameAtOrigin, {0, 0, 1000, 900}, 284, 112, 355, 168}));
+        MappingCase{"unequal axes", GameAtOrigin, {0, 0, 1000, 900}, 284, 112, 355, 168},
+        MappingCase{"100 % on the left", GameOnTheLeft, GameOnTheLeft, -1316, -188, -1316, -188},
+        MappingCase{"150 % on the left first cell",
+                    GameOnTheLeft,
+                    {-2400, -450, -1200, 450},
+                    -1316,
+                    -188,
+                    -1974,
+                    -282},
+        MappingCase{"150 % left of a window on the left",
+                    GameOnTheLeft,
+                    {-2400, -450, -1200, 450},
+                    -1601,
+                    -302,
+                    -2401,
+                    -453},
+        MappingCase{
+            "125 % above first cell", GameAbove, {125, -1125, 1125, -375}, 384, -788, 480, -985}));
 
 TEST(ScreenMapping, IsTheIdentityByDefaultAndAtScaleOne) {
     EXPECT_TRUE(ScreenMapping().IsIdentity());

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr WindowRect Screen{0, 0, 1024, 768};
+// The main monitor with a 1600 x 1200 one left of it and a 1920 x 1080 one above it: the
+// screen's coordinates reach far below 0.
+constexpr WindowRect ScreenOfThreeMonitors{-1600, -1080, 1920, 900};
 
 struct Points {
     std::vector<std::int32_t> xs;
@@ -21,16 +25,17 @@ struct Points {
     }
 };
 
-// Sample points of a board with a cross of probes around each, as a capture reads them.
-Points BoardCrosses() {
+// Sample points of a board with a cross of probes around each, as a capture reads them,
+// for a game window at (left, top).
+Points BoardCrosses(std::int32_t left = 0, std::int32_t top = 0) {
     constexpr int Side = 8;
     constexpr int Pitch = 48;
     constexpr int Reach = 32;
     Points points;
     for (int row = 0; row < Side; ++row) {
         for (int column = 0; column < Side; ++column) {
-            const int x = 284 + Pitch * column;
-            const int y = 112 + Pitch * row;
+            const int x = left + 284 + Pitch * column;
+            const int y = top + 112 + Pitch * row;
             points.Add(x, y);
             for (int d = 1; d <= Reach; ++d) {
                 points.Add(x, y - d);
@@ -49,13 +54,16 @@ Points Scattered() {
     return points;
 }
 
-// A screen whose every pixel tells where it is.
+// A screen whose every pixel tells where it is, negative coordinates too: each one's low
+// 16 bits.
 std::uint32_t PixelAt(std::int32_t x, std::int32_t y) {
-    return static_cast<std::uint32_t>(y) * 4096u + static_cast<std::uint32_t>(x);
+    constexpr std::uint32_t Low16 = 0xFFFF;
+    return (static_cast<std::uint32_t>(y) & Low16) << 16 | (static_cast<std::uint32_t>(x) & Low16);
 }
 
 // Copies the pieces as the Win32 reads do and checks every point against its own pixel.
-void ExpectEveryPointReadsItsOwnPixel(const Points& points, const ScreenReadPlan& plan) {
+void ExpectEveryPointReadsItsOwnPixel(const Points& points, const ScreenReadPlan& plan,
+                                      const WindowRect& screen = Screen) {
     std::vector<std::uint32_t> buffer(
         static_cast<std::size_t>(plan.bufferWidth) * static_cast<std::size_t>(plan.bufferHeight),
         0xDEADu);
@@ -73,8 +81,8 @@ void ExpectEveryPointReadsItsOwnPixel(const Points& points, const ScreenReadPlan
     }
     for (std::size_t i = 0; i < points.xs.size(); ++i) {
         const std::int64_t at = plan.pointIndex[i];
-        const bool onScreen = points.xs[i] >= Screen.left && points.xs[i] < Screen.right &&
-                              points.ys[i] >= Screen.top && points.ys[i] < Screen.bottom;
+        const bool onScreen = points.xs[i] >= screen.left && points.xs[i] < screen.right &&
+                              points.ys[i] >= screen.top && points.ys[i] < screen.bottom;
         if (!onScreen) {
             EXPECT_EQ(at, -1) << i;
             continue;
@@ -137,6 +145,39 @@ TEST(ScreenReadPlanTest, PointsOffTheScreenAreNotCopied) {
         EXPECT_LE(piece.source.right, Screen.right);
     }
     ExpectEveryPointReadsItsOwnPixel(points, plan);
+}
+
+// A game on a monitor left of or above the main one, or over the edge between them.
+class ScreenReadPlanOtherMonitorTest
+    : public ::testing::TestWithParam<std::pair<std::int32_t, std::int32_t>> {};
+
+TEST_P(ScreenReadPlanOtherMonitorTest, BoardLeftOfOrAboveTheMainReadsItsOwnPixels) {
+    const auto [left, top] = GetParam();
+    const Points points = BoardCrosses(left, top);
+    const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, ScreenOfThreeMonitors);
+    EXPECT_EQ(plan.pieces.size(), 16u);
+    for (const ScreenPiece& piece : plan.pieces) {
+        EXPECT_GE(piece.bufferX, 0);
+        EXPECT_GE(piece.bufferY, 0);
+    }
+    ExpectEveryPointReadsItsOwnPixel(points, plan, ScreenOfThreeMonitors);
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePlaces, ScreenReadPlanOtherMonitorTest,
+                         ::testing::Values(std::pair{-1600, -300}, std::pair{100, -900},
+                                           std::pair{-481, -213}));
+
+TEST(ScreenReadPlanTest, PointsOffTheScreensLeftAndTopAreNotCopied) {
+    // The game window stands this far beyond the screen's left and top edges.
+    constexpr std::int32_t Beyond = 300;
+    const Points points =
+        BoardCrosses(ScreenOfThreeMonitors.left - Beyond, ScreenOfThreeMonitors.top - Beyond);
+    const ScreenReadPlan plan = PlanScreenRead(points.xs, points.ys, ScreenOfThreeMonitors);
+    for (const ScreenPiece& piece : plan.pieces) {
+        EXPECT_GE(piece.source.left, ScreenOfThreeMonitors.left);
+        EXPECT_GE(piece.source.top, ScreenOfThreeMonitors.top);
+    }
+    ExpectEveryPointReadsItsOwnPixel(points, plan, ScreenOfThreeMonitors);
 }
 
 TEST(ScreenReadPlanTest, NothingOnTheScreenCopiesNothing) {

@@ -20,6 +20,8 @@ struct FakeDesktop {
     std::vector<fake::Window> windows;  // a handle is its index + 1
     std::int32_t screenWidth = DefaultScreenWidth;
     std::int32_t screenHeight = DefaultScreenHeight;
+    // Monitors beside the main one, which stands at the origin.
+    std::vector<WindowRect> otherMonitors;
     std::map<std::pair<std::int32_t, std::int32_t>, ColourValue> pixels;
     // What each layered window shows, by handle: the pixels that are not clear.
     std::map<WindowHandle, std::map<std::pair<std::int32_t, std::int32_t>, ColourValue>>
@@ -94,11 +96,20 @@ bool Shown(const fake::Window& window) {
     return !window.closed && window.visible && !window.minimised;
 }
 
+bool Within(const WindowRect& r, std::int32_t x, std::int32_t y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// Whether a monitor shows the point; between monitors lies no screen.
+bool OnAnyMonitor(std::int32_t x, std::int32_t y) {
+    if (Within({0, 0, desktop.screenWidth, desktop.screenHeight}, x, y)) return true;
+    return std::ranges::any_of(desktop.otherMonitors,
+                               [x, y](const WindowRect& r) { return Within(r, x, y); });
+}
+
 // What the screen shows beneath the layered windows: the painted pixels.
 ColourValue PixelBeneathLayered(std::int32_t x, std::int32_t y) {
-    if (x < 0 || y < 0 || x >= desktop.screenWidth || y >= desktop.screenHeight) {
-        return OffScreenColour;
-    }
+    if (!OnAnyMonitor(x, y)) return OffScreenColour;
     const auto it = desktop.pixels.find({x, y});
     return it == desktop.pixels.end() ? DefaultScreenColour : it->second;
 }
@@ -550,6 +561,11 @@ void SetScreenSize(std::int32_t width, std::int32_t height) {
     Lock lock(desktopMutex);
     desktop.screenWidth = width;
     desktop.screenHeight = height;
+}
+
+void AddMonitor(WindowRect bounds) {
+    Lock lock(desktopMutex);
+    desktop.otherMonitors.push_back(bounds);
 }
 
 void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour) {

@@ -74,7 +74,11 @@ void CopyLayeredAlways();
 // As a game drawn by Direct3D: its device context reads black.
 void MakeWindowPictureBlack(WindowHandle window);
 
+// The main monitor, at the origin; its size is also the work area's.
 void SetScreenSize(std::int32_t width, std::int32_t height);
+// One more monitor, whose pixels the screen then has too: left of or above the main one
+// its coordinates are negative.
+void AddMonitor(WindowRect bounds);
 void SetPixel(std::int32_t x, std::int32_t y, ColourValue colour);
 int PixelReads();  // single reads and points read in batches, together
 
