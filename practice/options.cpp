@@ -120,7 +120,7 @@ const char* const kUsage =
     "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
     "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
     "[--locked N] [--second-click-ms N] [--fade together|tiles] [--subpixel] "
-    "[--floaters none|text|sparks|all] [--random-game SEED]";
+    "[--floaters none|text|sparks|all] [--hang-for N] [--black-for N] [--random-game SEED]";
 
 const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
@@ -248,6 +248,11 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
         } else if (name == "--second-click-ms") {
             if (!number(0, kMaxSecondClickMs, o.secondClickMs)) {
                 return "--second-click-ms needs a number from 0 to 500";
+            }
+        } else if (name == "--hang-for" || name == "--black-for") {
+            if (!number(1, kMaxRequestSeconds,
+                        name == "--hang-for" ? o.hangSeconds : o.blackSeconds)) {
+                return name + " needs a number of seconds from 1 to 600";
             }
         } else if (name == "--fade") {
             if (!choice(kFadeStyles, o.fade)) return "--fade needs together or tiles";

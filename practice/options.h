@@ -95,6 +95,10 @@ struct Options {
     // colour, as pictures drawn at sub-pixel offsets show (subpixel.h).
     bool subpixel = false;
     Floaters floaters = Floaters::kNone;
+    // How long the window stops answering, and shows all black, at each such request
+    // (requests.h); 0: requests are ignored.
+    int hangSeconds = 0;
+    int blackSeconds = 0;
     // The seed the game's look and behaviour were drawn from; none: as given.
     std::optional<std::uint64_t> randomGame;
 };
@@ -102,6 +106,7 @@ struct Options {
 constexpr int kMaxLonePercent = 90;
 constexpr int kMaxHintTiles = 2;
 constexpr int kMaxSecondClickMs = 500;
+constexpr int kMaxRequestSeconds = 600;
 
 struct ParsedOptions {
     Options options;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "floaters.h"
+#include "requests.h"
 
 namespace practice {
 namespace {
@@ -13,6 +14,8 @@ constexpr int kOuterWidth = 800;
 constexpr int kOuterHeight = 600;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kTimerId = 1;
+constexpr UINT_PTR kBlackTimerId = 2;
+constexpr DWORD kMsPerSecond = 1000;
 // Refresh of the round clock on screen.
 constexpr std::uint64_t kClockRefreshMs = 250;
 constexpr int kLargeFontHeight = 24;
@@ -36,6 +39,8 @@ PracticeWindow::PracticeWindow(Session& session)
       floaterFont_(MakeFont(kScoreTextHeight, FW_BOLD, NONANTIALIASED_QUALITY)) {}
 
 bool PracticeWindow::Create(HINSTANCE instance, const Options& options) {
+    hangSeconds_ = options.hangSeconds;
+    blackSeconds_ = options.blackSeconds;
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &PracticeWindow::Procedure;
@@ -79,8 +84,20 @@ LRESULT PracticeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_LBUTTONDOWN) Refresh();
         return 0;
     }
+    if (message == kHangRequest || (message == WM_KEYDOWN && wParam == 'H')) {
+        Hang();
+        return 0;
+    }
+    if (message == kBlackRequest || (message == WM_KEYDOWN && wParam == 'B')) {
+        ShowBlack();
+        return 0;
+    }
     switch (message) {
         case WM_TIMER:
+            if (wParam == kBlackTimerId) {
+                EndBlack();
+                return 0;
+            }
             session_.OnTick(GetTickCount64());
             Refresh();
             return 0;
@@ -187,7 +204,38 @@ void PracticeWindow::Paint() {
     PaintGame(memory.Get(), {static_cast<std::uint32_t*>(bits), width, height}, canvas_, session_,
               CurrentFrame(), GetTickCount64(),
               {largeFont_.Get(), smallFont_.Get(), floaterFont_.Get()});
+    if (black_) PatBlt(memory.Get(), 0, 0, width, height, BLACKNESS);
     BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
+}
+
+void PracticeWindow::Hang() {
+    if (hangSeconds_ == 0) return;
+    // The times are the message clock's, which the mouse events log as "time".
+    session_.Log(JsonLine()
+                     .Add("event", "hang")
+                     .Add("seconds", hangSeconds_)
+                     .Add("time", static_cast<std::uint32_t>(GetTickCount())));
+    // The thread takes no message at all meanwhile, as a hung game's does.
+    Sleep(static_cast<DWORD>(hangSeconds_) * kMsPerSecond);
+    session_.Log(JsonLine()
+                     .Add("event", "answering")
+                     .Add("time", static_cast<std::uint32_t>(GetTickCount())));
+}
+
+void PracticeWindow::ShowBlack() {
+    if (blackSeconds_ == 0) return;
+    black_ = true;
+    // Failing, the window stays black: the log then shows no end.
+    SetTimer(window_, kBlackTimerId, static_cast<UINT>(blackSeconds_) * kMsPerSecond, nullptr);
+    session_.Log(JsonLine().Add("event", "black").Add("seconds", blackSeconds_));
+    Refresh();
+}
+
+void PracticeWindow::EndBlack() {
+    KillTimer(window_, kBlackTimerId);
+    black_ = false;
+    session_.Log(JsonLine().Add("event", "black_end"));
+    Refresh();
 }
 
 }  // namespace practice

@@ -36,9 +36,16 @@ class PracticeWindow {
     void Refresh();
     void ScheduleTick();
     void Paint();
+    // The requests of requests.h.
+    void Hang();
+    void ShowBlack();
+    void EndBlack();
 
     Session& session_;
     HWND window_ = nullptr;
+    int hangSeconds_ = 0;
+    int blackSeconds_ = 0;
+    bool black_ = false;
     MessageSource source_ = MessageSource::kOther;
     Frame frame_{};
     RECT loggedOuter_{};

@@ -31,7 +31,7 @@ constexpr std::int32_t ReadyClickY = 387;
 void ClickReadyButtonIfShown() {
     const ColourValue probe = ReadScreenPixel(Bot.screenDc, Bot.WindowRect.left + ReadyProbeOffsetX,
                                               Bot.WindowRect.top + ReadyProbeOffsetY);
-    if (probe != ReadyColour) return;
+    if (probe != ReadyColour || !GameAnswersClicks(Bot.gameWindow)) return;
     ClickAt(Bot.gameWindow, ReadyClickX, ReadyClickY);
     ProcessPendingEvents();
 }
@@ -47,6 +47,12 @@ constexpr std::int64_t ScreenFrameMs = 16;
 // of them a second would cost a quarter of a core. Short enough that Stop and a close,
 // which wait for the cycle in progress, still answer at once.
 constexpr std::int64_t CycleWatchMs = 250;
+
+// How long a cycle waits for the game to take a message before it clicks. A hung game's
+// picture holds still, even mid-animation, and so looks at rest; its queue would keep the
+// clicks until it answers again and play them on whatever board it then shows. Short
+// enough that Stop and a close, which wait for the cycle in progress, still answer at once.
+constexpr int AnswerLimitMs = 200;
 
 // What the cycles of one run keep from one look to the next; used by one cycle at a time.
 struct CycleRecord {
@@ -81,6 +87,7 @@ void EndChain(HelperStatus reason) {
 }
 
 enum class Look {
+    GameNotAnswering,
     Played,
     AtRest,
     MovesRefused,  // at rest, every move found there left unanswered
@@ -139,8 +146,11 @@ Look PlayBoardAtRest() {
     JudgeLastMove();
     bool played = FindMove();
     ProcessPendingEvents();
-    if (!played && !ClicksRefused()) played = FindMoveAmongNearShades();
+    if (!played && !ClicksRefused() && !GameFoundNotAnswering()) {
+        played = FindMoveAmongNearShades();
+    }
     if (ClicksRefused()) return Look::ClicksRefused;
+    if (GameFoundNotAnswering()) return Look::GameNotAnswering;
     if (!played) return AnyPassedOver() ? Look::MovesRefused : Look::AtRest;
     // A move's last click goes to its candidate cell, where the game now takes its pointer
     // to be.
@@ -151,15 +161,20 @@ Look PlayBoardAtRest() {
 
 // One look at the game: the ready button if it shows, then the board if it is in view.
 Look LookAndPlay() {
+    ResetAnswerCheck();
     const GameView view = LookAtGame();
     if (view != GameView::InView) return AwayFromView(view);
     if (Chain.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
     if (ClicksRefused()) return Look::ClicksRefused;
+    if (GameFoundNotAnswering()) return Look::GameNotAnswering;
     return PlayBoardAtRest();
 }
 
 void ReportLook(Look look) {
     switch (look) {
+        case Look::GameNotAnswering:
+            ReportStatus(HelperStatus::GameNotAnswering);
+            return;
         case Look::OutOfView:
             ReportStatus(HelperStatus::GameOutOfView);
             return;

@@ -30,8 +30,22 @@ constexpr std::int32_t GameWindowHeight = 600;
 constexpr auto CloseWaitLimit = std::chrono::milliseconds(800);
 constexpr auto CloseWaitStep = std::chrono::milliseconds(1);
 
+// How long Start waits for the game to take a message, on the panel's thread: a game that
+// does not answer holds the panel no longer than this, and Start is tried again at the
+// panel's next tick.
+constexpr int StartAnswerLimitMs = 100;
+// How long Start waits for the game to have restored, raised and moved itself. A game
+// that resizes its drawing surface may take a while; a later tick tries again.
+constexpr int PlacementAnswerLimitMs = 250;
+
 // True while the first cycle of a Start runs nested inside OnStart on this thread.
 bool firstCycleRunning = false;
+
+// A Start in force whose game has not answered yet; on the panel's thread only.
+struct PendingStartRecord {
+    bool waitingForGame = false;
+};
+PendingStartRecord PendingStart;
 
 // Each Start takes a fresh screen device context; the previous one is given back. False
 // when the system gave none.
@@ -52,32 +66,29 @@ bool WaitForWorkerCycle() {
     return true;
 }
 
-}  // namespace
+// Restores, raises and moves the game, and waits until it has done so and repainted;
+// false when it did not answer meanwhile. A hidden game is neither restored nor raised a
+// second time.
+bool PlaceGame() {
+    const WindowHandle game = Bot.gameWindow;
+    if (IsWindowVisible(game)) RestoreWindow(game);
+    RaiseWindow(game);
+    if (IsWindowVisible(game)) RaiseWindow(game);
+    MoveWindowTo(game, GameWindowLeft, GameWindowTop, GameWindowWidth, GameWindowHeight);
+    if (!WindowAnswers(game, PlacementAnswerLimitMs)) return false;
+    RepaintWindow(game);
+    return true;
+}
 
-void OnWindowCreated() { OpenWebAddress(ProfilePageAddress); }
-
-void OnStart() {
-    ProcessPendingEvents();
-    // One chain at a time: a Start while a chain runs does nothing. Checked after the
-    // events above, which may have run a Start of their own.
-    if (Chain.chainActive.load()) return;
-    // Without a picture of the screen no board could ever be seen at rest.
-    if (!ReplaceScreenDc()) {
-        ShowStatusNow(HelperStatus::ScreenUnreadable);
+// Places the game and runs the first cycle, once the game takes messages. Until then the
+// panel says so, stays live, and its tick tries again while Start is in force.
+void PlayWhenGameAnswers() {
+    if (!WindowAnswers(Bot.gameWindow, StartAnswerLimitMs) || !PlaceGame()) {
+        PendingStart.waitingForGame = true;
+        ShowStatusNow(HelperStatus::GameNotAnswering);
         return;
     }
-    Bot.gameWindow = FindWindowByTitle(GameWindowTitle);
-    if (Bot.gameWindow == nullptr) {
-        ShowStatusNow(HelperStatus::NoGameWindow);
-        return;
-    }
-    if (IsWindowVisible(Bot.gameWindow)) RestoreWindow(Bot.gameWindow);
-    RaiseWindow(Bot.gameWindow);
-    Bot.running.store(1);
-    SetStartButtonEnabled(false);
-    SetStopButtonEnabled(true);
-    if (IsWindowVisible(Bot.gameWindow)) RaiseWindow(Bot.gameWindow);
-    MoveWindowTo(Bot.gameWindow, GameWindowLeft, GameWindowTop, GameWindowWidth, GameWindowHeight);
+    PendingStart = {};
     // Measured after the move, so that every sample point describes where the board
     // stands while it is played: a game may keep its place, or the system adjust it.
     Bot.WindowRect = ReadWindowRect(Bot.gameWindow);
@@ -95,6 +106,32 @@ void OnStart() {
     firstCycleRunning = true;
     RunCycle();
     firstCycleRunning = false;
+}
+
+}  // namespace
+
+void OnWindowCreated() { OpenWebAddress(ProfilePageAddress); }
+
+void OnStart() {
+    ProcessPendingEvents();
+    // One chain at a time: a Start while a chain runs, or while an earlier Start waits for
+    // the game, does nothing. Checked after the events above, which may have run a Start
+    // of their own.
+    if (Chain.chainActive.load() || PendingStart.waitingForGame) return;
+    // Without a picture of the screen no board could ever be seen at rest.
+    if (!ReplaceScreenDc()) {
+        ShowStatusNow(HelperStatus::ScreenUnreadable);
+        return;
+    }
+    Bot.gameWindow = FindWindowByTitle(GameWindowTitle);
+    if (Bot.gameWindow == nullptr) {
+        ShowStatusNow(HelperStatus::NoGameWindow);
+        return;
+    }
+    Bot.running.store(1);
+    SetStartButtonEnabled(false);
+    SetStopButtonEnabled(true);
+    PlayWhenGameAnswers();
     ProcessPendingEvents();
 }
 
@@ -102,6 +139,12 @@ void OnStop() {
     Bot.running.store(0);
     // Start comes back only once the chain has really ended (OnChainEnded).
     SetStopButtonEnabled(false);
+    // A Start still waiting for the game has no chain to end: it ends here.
+    if (PendingStart.waitingForGame) {
+        PendingStart = {};
+        Status.status.store(HelperStatus::Idle);
+        OnChainEnded();
+    }
 }
 
 void OnChainEnded() {
@@ -118,6 +161,10 @@ void OnStatusChanged() {
 }
 
 void OnPanelTick() {
+    if (PendingStart.waitingForGame) {
+        PlayWhenGameAnswers();
+        return;
+    }
     // The message that ends a chain may have been lost (a full queue): Start comes back
     // all the same once the chain is over.
     if (!Chain.chainActive.load() && Bot.running.load() == 0) {

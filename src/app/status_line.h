@@ -14,6 +14,7 @@ enum class HelperStatus : std::int32_t {
     WaitingForRest,    // the board has not held still for a while
     MovesRefused,      // the game left every move of the board shown unanswered
     GameOutOfView,     // covered, minimised or moved
+    GameNotAnswering,  // the game takes no messages: busy or hung
     NoGameWindow,      // Start found no game
     GameClosed,        // the game went while the helper played
     ClicksRefused,     // the game runs with higher rights than the helper

@@ -33,6 +33,17 @@ thread_local std::uint32_t pauseState = PauseSeed;
 // cycle runs.
 bool clicksRefused = false;
 
+// Short enough that Stop and a close, which wait for the cycle in progress, still answer
+// at once; long enough for a game busy with a frame or two.
+constexpr int AnswerLimitMs = 200;
+
+// What the game answered since the look began; on the cycle's thread.
+struct AnswerCheckRecord {
+    bool asked = false;
+    bool answered = false;
+};
+AnswerCheckRecord AnswerCheck;
+
 int DrawPause(int lo, int hi) {
     pauseState = pauseState * PauseMultiplier + PauseIncrement;  // wraps mod 2^32
     const auto r = static_cast<int>((pauseState >> PauseOutputShift) & PauseOutputMask);
@@ -58,7 +69,7 @@ bool PostToGame(WindowHandle window, std::uint32_t message, std::uintptr_t keyFl
 }  // namespace
 
 void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y) {
-    if (clicksRefused) return;
+    if (clicksRefused || GameFoundNotAnswering()) return;
     const std::intptr_t point = PackPoint(x, y);
     if (!PostToGame(window, MouseMoveMessage, MoveKeyFlags, point)) return;
     SleepMilliseconds(DrawPause(MovePauseMin, MovePauseMax));
@@ -71,3 +82,14 @@ void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y) {
 bool ClicksRefused() { return clicksRefused; }
 
 void ResetClicks() { clicksRefused = false; }
+
+bool GameAnswersClicks(WindowHandle window) {
+    // Once answered, a look's further clicks follow without asking again.
+    if (AnswerCheck.asked) return AnswerCheck.answered;
+    AnswerCheck = {true, WindowAnswers(window, AnswerLimitMs)};
+    return AnswerCheck.answered;
+}
+
+bool GameFoundNotAnswering() { return AnswerCheck.asked && !AnswerCheck.answered; }
+
+void ResetAnswerCheck() { AnswerCheck = {}; }

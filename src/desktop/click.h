@@ -14,3 +14,13 @@ void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y);
 bool ClicksRefused();
 // A new run: the game has refused nothing yet.
 void ResetClicks();
+
+// Whether the game takes messages, asked before a move's or a button's clicks and waited
+// for a moment at most. A hung game's picture holds still, even mid-animation, and so
+// looks at rest; its queue would keep the clicks until it answers again and then play
+// them on whatever it shows. A game found not answering is not asked again, and takes no
+// click, until ResetAnswerCheck.
+bool GameAnswersClicks(WindowHandle window);
+bool GameFoundNotAnswering();
+// A new look at the game: not asked yet.
+void ResetAnswerCheck();

@@ -43,6 +43,12 @@ WindowHandle FindWindowByTitle(const char* utf8Title);
 bool WindowExists(WindowHandle window);     // false once the window has been destroyed
 bool IsWindowVisible(WindowHandle window);  // a minimised window counts as visible
 bool IsWindowMinimised(WindowHandle window);
+// Whether the window's thread takes its messages: it is asked to handle one that does
+// nothing, and waited for at most limitMs. Everything asked of it before has then been
+// done. A window that has gone counts as answering; a look finds it gone.
+bool WindowAnswers(WindowHandle window, int limitMs);
+// These ask the window's thread and return without waiting, so that a game that does not
+// answer never holds the caller; WindowAnswers waits for them to have been done.
 void RestoreWindow(WindowHandle window);  // from minimised or maximised
 void RaiseWindow(WindowHandle window);
 WindowRect ReadWindowRect(WindowHandle window);
@@ -50,8 +56,7 @@ WindowRect ReadWindowRect(WindowHandle window);
 // area; they differ from the window's own when it declares DPI awareness and the helper
 // does not.
 WindowRect ReadWindowRectInHelperUnits(WindowHandle window);
-// Places the window's outer rectangle, in the window's own units, and returns once the
-// window has repainted there.
+// Places the window's outer rectangle, in the window's own units; without waiting, as above.
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
 // Has the window repaint all of itself; returns once it has, or after a bounded wait for

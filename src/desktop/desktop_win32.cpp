@@ -92,9 +92,29 @@ bool IsWindowVisible(WindowHandle window) { return ::IsWindowVisible(ToHwnd(wind
 
 bool IsWindowMinimised(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }
 
-void RestoreWindow(WindowHandle window) { ShowWindow(ToHwnd(window), SW_RESTORE); }
+bool WindowAnswers(WindowHandle window, int limitMs) {
+    DWORD_PTR result = 0;
+    // SMTO_ABORTIFHUNG returns at once for a window Windows already takes for hung.
+    if (SendMessageTimeoutW(ToHwnd(window), WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                            static_cast<UINT>(limitMs), &result) != 0) {
+        return true;
+    }
+    return IsWindow(ToHwnd(window)) == FALSE;
+}
 
-void RaiseWindow(WindowHandle window) { BringWindowToTop(ToHwnd(window)); }
+// The asynchronous forms: ShowWindow and SetWindowPos on another process's window wait
+// until its thread has handled them, for as long as it is hung.
+void RestoreWindow(WindowHandle window) {
+    // Answers whether the window was visible before: nothing to check.
+    ShowWindowAsync(ToHwnd(window), SW_RESTORE);
+}
+
+void RaiseWindow(WindowHandle window) {
+    // What BringWindowToTop does, without the wait. A failure shows in the look: the
+    // game stays covered.
+    SetWindowPos(ToHwnd(window), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
+}
 
 // The game's rectangle and its move are in the game's own units: for a game that
 // declares DPI awareness itself, an unaware caller's 800 x 600 would become 1200 x 900 of
@@ -116,13 +136,10 @@ WindowRect ReadWindowRectInHelperUnits(WindowHandle window) {
 
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
-    {
-        // A failed move shows itself: the rectangle read afterwards is not the one asked
-        // for.
-        const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
-        MoveWindow(ToHwnd(window), left, top, width, height, TRUE);
-    }
-    RepaintWindow(window);
+    // A failed move shows itself: the rectangle read afterwards is not the one asked for.
+    const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
+    SetWindowPos(ToHwnd(window), nullptr, left, top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
 }
 
 void RepaintWindow(WindowHandle window) {

@@ -105,6 +105,7 @@ bool PlayMove(std::int32_t target, std::int32_t candidate) {
     const std::int32_t targetY = Bot.YList[target - 1] - top;
     const std::int32_t candidateX = Bot.XList[candidate - 1] - left;
     const std::int32_t candidateY = Bot.YList[candidate - 1] - top;
+    if (!GameAnswersClicks(game)) return false;
     NoteMoveMade({target, candidate});
     ClickAt(game, targetX, targetY);
     if (Answers.secondClickDelayMs > 0) SleepMilliseconds(Answers.secondClickDelayMs);

@@ -18,7 +18,8 @@ bool NotFirstRow(std::int32_t n);
 
 // The two clicks of a move, target first, then the run's lists are reset; Bot.candidateCell
 // is the candidate after it. False, with nothing clicked, when either cell has no sample
-// point or the game has refused the swap on this picture (the search then goes on).
+// point, the game has refused the swap on this picture (the search then goes on), or the
+// game does not answer (GameFoundNotAnswering).
 bool PlayMove(std::int32_t target, std::int32_t candidate);
 
 enum class PairCell { First, Second };

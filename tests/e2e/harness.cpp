@@ -309,4 +309,10 @@ bool WriteBytes(const std::wstring& path, const std::string& bytes) {
     return static_cast<bool>(file.flush());
 }
 
+bool Answers(HWND window, Milliseconds limit) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(limit.count()),
+                               &result) != 0;
+}
+
 }  // namespace e2e

@@ -137,5 +137,7 @@ std::vector<std::string> ReadLines(const std::wstring& path);
 // A file's bytes as they are, line ends and all; empty when it cannot be read.
 std::string ReadBytes(const std::wstring& path);
 bool WriteBytes(const std::wstring& path, const std::string& bytes);
+// Whether the window's thread takes a message within the limit; never waits longer.
+bool Answers(HWND window, Milliseconds limit);
 
 }  // namespace e2e

@@ -176,6 +176,12 @@ bool IsWindowVisible(WindowHandle handle) {
     return window != nullptr && window->visible;
 }
 
+bool WindowAnswers(WindowHandle handle, int /*limitMs*/) {
+    Lock lock(desktopMutex);
+    const fake::Window* window = Find(handle);
+    return window == nullptr || window->answers;
+}
+
 void RestoreWindow(WindowHandle handle) {
     Lock lock(desktopMutex);
     if (fake::Window* window = Find(handle)) {
@@ -519,6 +525,11 @@ void SetWindowRect(WindowHandle handle, WindowRect rect) {
 void SetMinimised(WindowHandle handle, bool minimised) {
     Lock lock(desktopMutex);
     if (Window* window = Find(handle)) window->minimised = minimised;
+}
+
+void SetAnswering(WindowHandle handle, bool answers) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->answers = answers;
 }
 
 void SetWindowUnits(WindowHandle handle, int percent) {

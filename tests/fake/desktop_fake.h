@@ -38,6 +38,8 @@ struct Window {
     int unitsPercent = 100;
     // A window that keeps its place when moved, as some games do.
     bool keepsPlace = false;
+    // False while its thread takes no messages (a game busy loading, or hung).
+    bool answers = true;
 };
 
 struct PostedMessage {
@@ -61,6 +63,7 @@ void CloseWindow(WindowHandle window);
 // What the user may do to a window while the helper plays.
 void SetWindowRect(WindowHandle window, WindowRect rect);
 void SetMinimised(WindowHandle window, bool minimised);
+void SetAnswering(WindowHandle window, bool answers);
 void SetWindowUnits(WindowHandle window, int percent);
 void KeepPlace(WindowHandle window);
 

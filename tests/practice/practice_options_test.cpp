@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--locked", "2", "--random-game", "11", "--second-click-ms", "90"},
                  [](O o) { return o.locks == 2 && o.secondClickMs == 90 && o.randomGame == 11u; }},
         GoodCase{{"--subpixel"}, [](O o) { return o.subpixel; }},
+        GoodCase{{"--hang-for", "1"},
+                 [](O o) { return o.hangSeconds == 1 && o.blackSeconds == 0; }},
+        GoodCase{{"--black-for", "600"},
+                 [](O o) { return o.blackSeconds == 600 && o.hangSeconds == 0; }},
         GoodCase{{"--subpixel", "--subpixel"}, [](O o) { return o.subpixel; }},
         GoodCase{{"--floaters", "none"}, [](O o) { return o.floaters == Floaters::kNone; }},
         GoodCase{{"--floaters", "text"}, [](O o) { return o.floaters == Floaters::kText; }},
@@ -179,6 +183,7 @@ TEST(PracticeOptions, TheUsageNamesTheSubpixelPicturesAndTheFloaters) {
     const std::string usage = kUsage;
     EXPECT_NE(usage.find("[--subpixel]"), std::string::npos);
     EXPECT_NE(usage.find("[--floaters none|text|sparks|all]"), std::string::npos);
+    EXPECT_NE(usage.find("[--hang-for N] [--black-for N]"), std::string::npos);
 }
 
 TEST(PracticeOptions, DpiAwareIsAFlag) {
@@ -280,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         Args{"--second-click-ms", "90ms"}, Args{"--fade"}, Args{"--fade", "tile"},
         Args{"--fade", "Tiles"}, Args{"--fade", "smooth"}, Args{"--fade", "together,tiles"},
         Args{"--fade", ""}, Args{"--random-game", "2", "--fade", "none"}, Args{"--subpixel", "on"},
+        Args{"--hang-for", "0"}, Args{"--hang-for"}, Args{"--black-for", "601"},
         Args{"--subpixel", "1"}, Args{"--floaters"}, Args{"--floaters", "spark"},
         Args{"--floaters", "Text"}, Args{"--floaters", "text,sparks"}, Args{"--floaters", ""},
         Args{"--floaters", "both"}, Args{"--random-game", "3", "--floaters", "some"}));

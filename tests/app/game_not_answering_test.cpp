@@ -1,0 +1,103 @@
+// A game that takes no messages, busy loading or hung: Start and the cycles never wait on
+// it for long, never click it, say so, and play once it answers again.
+
+#include <gtest/gtest.h>
+
+#include "app/cycle_driver.h"
+#include "app/run_control.h"
+#include "app/status_line.h"
+#include "cycle_fixture.h"
+
+namespace {
+
+using cycle_test::CycleDriverTest;
+using cycle_test::PaintBoardWithOneMove;
+using cycle_test::PlayRect;
+
+constexpr const char* NotAnswering = "游戏无响应";
+constexpr WindowRect WhereTheUserLeftIt{200, 100, 1000, 700};
+// A move is two clicks of three messages each.
+constexpr std::size_t OneMove = 6;
+
+class GameNotAnsweringTest : public CycleDriverTest {
+  protected:
+    void SetUp() override {
+        CycleDriverTest::SetUp();
+        PaintBoardWithOneMove();
+        fake::SetWindowRect(game_, WhereTheUserLeftIt);
+    }
+
+    void ExpectGameUntouched() const {
+        const fake::Window window = fake::WindowState(game_);
+        EXPECT_EQ(window.restored + window.raised + window.moved, 0);
+        EXPECT_EQ(window.rect, WhereTheUserLeftIt);
+        EXPECT_TRUE(fake::PostedMessages().empty());
+        EXPECT_EQ(fake::PixelReads(), 0);
+        EXPECT_EQ(fake::ThreadsStarted(), 0);
+    }
+};
+
+TEST_F(GameNotAnsweringTest, StartSaysSoAndPlaysWhenTheGameAnswersAtALaterTick) {
+    fake::SetAnswering(game_, false);
+    OnStart();
+    ExpectGameUntouched();
+    EXPECT_EQ(fake::StatusText(), NotAnswering);
+    EXPECT_TRUE(fake::StopButtonEnabled());
+    EXPECT_FALSE(fake::StartButtonEnabled());
+
+    OnPanelTick();
+    OnStart();  // Start is in force already: a second press adds nothing
+    ExpectGameUntouched();
+
+    fake::SetAnswering(game_, true);
+    OnPanelTick();
+    EXPECT_EQ(fake::WindowState(game_).rect, PlayRect);
+    EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "the first cycle played";
+    EXPECT_EQ(fake::ThreadsStarted(), 1);
+    EXPECT_NE(fake::StatusText(), NotAnswering);
+}
+
+TEST_F(GameNotAnsweringTest, StopWhileStartWaitsForTheGameEndsItAtOnce) {
+    fake::SetAnswering(game_, false);
+    OnStart();
+    OnStop();
+    EXPECT_TRUE(fake::StartButtonEnabled());
+    EXPECT_FALSE(fake::StopButtonEnabled());
+    EXPECT_EQ(Bot.running.load(), 0);
+    EXPECT_EQ(fake::StatusText(), "空闲");
+
+    fake::SetAnswering(game_, true);
+    OnPanelTick();
+    ExpectGameUntouched();
+
+    OnStart();
+    EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "a new Start plays";
+}
+
+TEST_F(GameNotAnsweringTest, AGameThatStopsAnsweringDuringPlayIsNotClickedUntilItAnswers) {
+    fake::SetWindowRect(game_, PlayRect);
+    EnterRunning();
+    fake::SetAnswering(game_, false);
+    RunCycle();
+    EXPECT_TRUE(fake::PostedMessages().empty()) << "its still picture looks at rest";
+    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+    EXPECT_EQ(fake::QueuedThreads(), 1) << "the chain goes on, and Stop ends it as ever";
+
+    fake::SetAnswering(game_, true);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::PostedMessages().size(), OneMove);
+    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+}
+
+TEST_F(GameNotAnsweringTest, TheReadyButtonOfAGameThatDoesNotAnswerIsNotClicked) {
+    fake::SetWindowRect(game_, PlayRect);
+    fake::SetPixel(geometry::ReadyProbeX, geometry::ReadyProbeY, geometry::ReadyColour);
+    Chain.autoReady.store(true);
+    EnterRunning();
+    fake::SetAnswering(game_, false);
+    RunCycle();
+    EXPECT_TRUE(fake::PostedMessages().empty());
+    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+}
+
+}  // namespace
