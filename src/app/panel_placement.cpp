@@ -45,7 +45,9 @@ void KeepPanelBesideGame() {
     // All three in the helper's units: the game's own may be real pixels at a display
     // scale, when it declares DPI awareness.
     const WindowRect panel = ReadControlWindowRect();
-    const WindowRect game = ReadWindowRectInHelperUnits(Bot.gameWindow);
-    const WindowRect placed = PlacePanelBesideGame(panel, game, ReadWorkArea());
+    const std::optional<WindowRect> game = ReadWindowRectInHelperUnits(Bot.gameWindow);
+    if (!game) return;  // gone: the first look ends play
+    // On the game's monitor: one left of or above the main one has negative coordinates.
+    const WindowRect placed = PlacePanelBesideGame(panel, *game, ReadWorkAreaAround(*game));
     if (placed != panel) MoveControlWindow(placed.left, placed.top);
 }

@@ -91,7 +91,16 @@ void PlayWhenGameAnswers() {
     PendingStart = {};
     // Measured after the move, so that every sample point describes where the board
     // stands while it is played: a game may keep its place, or the system adjust it.
-    Bot.WindowRect = ReadWindowRect(Bot.gameWindow);
+    const std::optional<WindowRect> placed = ReadWindowRect(Bot.gameWindow);
+    if (!placed) {
+        // Closed since it was found: an empty rectangle would pass for one at the corner.
+        Bot.running.store(0);
+        SetStartButtonEnabled(true);
+        SetStopButtonEnabled(false);
+        ShowStatusNow(HelperStatus::GameClosed);
+        return;
+    }
+    Bot.WindowRect = *placed;
     const bool gameNotPlaced =
         Bot.WindowRect.left != GameWindowLeft || Bot.WindowRect.top != GameWindowTop;
     MeasureWindowScale(Bot.gameWindow);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,11 +52,12 @@ bool WindowAnswers(WindowHandle window, int limitMs);
 // answer never holds the caller; WindowAnswers waits for them to have been done.
 void RestoreWindow(WindowHandle window);  // from minimised or maximised
 void RaiseWindow(WindowHandle window);
-WindowRect ReadWindowRect(WindowHandle window);
+// The window's outer rectangle; nothing when it cannot be read (the window has gone).
+std::optional<WindowRect> ReadWindowRect(WindowHandle window);
 // The same rectangle in the helper's own units, those of the control window and the work
 // area; they differ from the window's own when it declares DPI awareness and the helper
 // does not.
-WindowRect ReadWindowRectInHelperUnits(WindowHandle window);
+std::optional<WindowRect> ReadWindowRectInHelperUnits(WindowHandle window);
 // Places the window's outer rectangle, in the window's own units; without waiting, as above.
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height);
@@ -142,8 +144,9 @@ void ProcessPendingEvents();
 // The control window's outer rectangle, and moving it without changing its size.
 WindowRect ReadControlWindowRect();
 void MoveControlWindow(std::int32_t left, std::int32_t top);
-// The part of the primary screen that windows may use, without the task bar.
-WindowRect ReadWorkArea();
+// The part of a monitor that windows may use, without the task bar: of the monitor that
+// shows most of the rectangle, or the nearest one (helper's units).
+WindowRect ReadWorkAreaAround(const WindowRect& rect);
 
 void SetStartButtonEnabled(bool enabled);
 void SetStopButtonEnabled(bool enabled);

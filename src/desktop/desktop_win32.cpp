@@ -120,18 +120,16 @@ void RaiseWindow(WindowHandle window) {
 // declares DPI awareness itself, an unaware caller's 800 x 600 would become 1200 x 900 of
 // its units at 150 % (Wine 10 does so); for an unaware game its units are the
 // helper's anyway.
-WindowRect ReadWindowRect(WindowHandle window) {
+std::optional<WindowRect> ReadWindowRect(WindowHandle window) {
     const ThreadDpiAwareness gameUnits = ThreadDpiAwareness::OfWindow(ToHwnd(window));
-    RECT rect{};
-    GetWindowRect(ToHwnd(window), &rect);
-    return {rect.left, rect.top, rect.right, rect.bottom};
+    return ReadWindowRectInHelperUnits(window);
 }
 
 // The helper declares no DPI awareness, and its thread keeps none of its own here.
-WindowRect ReadWindowRectInHelperUnits(WindowHandle window) {
+std::optional<WindowRect> ReadWindowRectInHelperUnits(WindowHandle window) {
     RECT rect{};
-    GetWindowRect(ToHwnd(window), &rect);  // a window gone reads as empty
-    return {rect.left, rect.top, rect.right, rect.bottom};
+    if (!GetWindowRect(ToHwnd(window), &rect)) return std::nullopt;
+    return WindowRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
 void MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top, std::int32_t width,
@@ -206,7 +204,8 @@ void ProcessPendingEvents() {
 }
 
 WindowRect ReadControlWindowRect() {
-    return ReadWindowRect(reinterpret_cast<WindowHandle>(panel.window));
+    // Our own window, there as long as the program runs.
+    return ReadWindowRect(reinterpret_cast<WindowHandle>(panel.window)).value_or(WindowRect{});
 }
 
 void MoveControlWindow(std::int32_t left, std::int32_t top) {
@@ -215,7 +214,14 @@ void MoveControlWindow(std::int32_t left, std::int32_t top) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-WindowRect ReadWorkArea() {
+WindowRect ReadWorkAreaAround(const WindowRect& rect) {
+    const RECT wanted{rect.left, rect.top, rect.right, rect.bottom};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& area = monitor.rcWork;
+        return {area.left, area.top, area.right, area.bottom};
+    }
     RECT area{};
     if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
         // Without an answer the whole primary screen is the best guess.

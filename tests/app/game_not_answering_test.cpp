@@ -74,6 +74,19 @@ TEST_F(GameNotAnsweringTest, StopWhileStartWaitsForTheGameEndsItAtOnce) {
     EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "a new Start plays";
 }
 
+TEST_F(GameNotAnsweringTest, AGameClosedWhileStartWaitsForItEndsStartAsClosed) {
+    fake::SetAnswering(game_, false);
+    OnStart();
+    fake::CloseWindow(game_);
+    OnPanelTick();
+    EXPECT_EQ(fake::StatusText(), "游戏已关闭");
+    EXPECT_EQ(Bot.running.load(), 0);
+    EXPECT_TRUE(fake::StartButtonEnabled());
+    EXPECT_FALSE(fake::StopButtonEnabled());
+    EXPECT_TRUE(fake::PostedMessages().empty());
+    EXPECT_EQ(fake::ThreadsStarted(), 0);
+}
+
 TEST_F(GameNotAnsweringTest, AGameThatStopsAnsweringDuringPlayIsNotClickedUntilItAnswers) {
     fake::SetWindowRect(game_, PlayRect);
     EnterRunning();

@@ -158,6 +158,7 @@ struct MonitorCase {
     const char* name;
     WindowRect monitor;
     WindowRect game;
+    WindowRect panelBeside;  // where a panel over the game goes
 };
 
 void PrintTo(const MonitorCase& c, std::ostream* out) { *out << c.name; }
@@ -180,8 +181,9 @@ TEST_P(PanelBesideGameOnOtherMonitorTest, PanelClearOfTheGameStaysWhereItStands)
     EXPECT_EQ(fake::ControlWindowRect(), before);
 }
 
-// The user had put the panel over the game: it ends clear of the board, whole on a monitor.
-TEST_P(PanelBesideGameOnOtherMonitorTest, PanelOverTheGameEndsClearOfItWholeOnAMonitor) {
+// The user had put the panel over the game: it ends beside it on the game's monitor, not
+// on the main one.
+TEST_P(PanelBesideGameOnOtherMonitorTest, PanelOverTheGameEndsBesideItOnItsMonitor) {
     const WindowRect& game = GetParam().game;
     fake::SetControlWindowRect({game.left + TileHalf, game.top + TileHalf,
                                 game.left + TileHalf + PanelWidth,
@@ -192,14 +194,16 @@ TEST_P(PanelBesideGameOnOtherMonitorTest, PanelOverTheGameEndsClearOfItWholeOnAM
     EXPECT_EQ(panel.bottom - panel.top, PanelHeight);
     EXPECT_FALSE(Overlap(panel, Moved(BoardArea, game.left, game.top)))
         << "the panel covers the board";
-    EXPECT_TRUE(Inside(panel, MainScreen) || Inside(panel, GetParam().monitor))
-        << "the panel is not whole on a monitor";
+    EXPECT_TRUE(Inside(panel, GetParam().monitor)) << "the panel left the game's monitor";
+    EXPECT_EQ(panel, GetParam().panelBeside);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Monitors, PanelBesideGameOnOtherMonitorTest,
-    ::testing::Values(MonitorCase{"LeftOfTheMain", LeftMonitor, {-1600, -300, -800, 300}},
-                      MonitorCase{"AboveTheMain", MonitorAbove, {100, -900, 900, -300}}),
+    ::testing::Values(
+        MonitorCase{
+            "LeftOfTheMain", LeftMonitor, {-1600, -300, -800, 300}, {-800, -300, -678, -129}},
+        MonitorCase{"AboveTheMain", MonitorAbove, {100, -900, 900, -300}, {900, -900, 1022, -729}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,9 @@ TEST_F(DisplayScaleTest, ReadsEveryTileExactlyWhereTheGameShowsIt) {
 
     const auto game = reinterpret_cast<WindowHandle>(gameWindow_);
     MeasureWindowScale(game);
-    const WindowRect rect = ReadWindowRect(game);
+    const std::optional<WindowRect> read = ReadWindowRect(game);
+    ASSERT_TRUE(read.has_value());
+    const WindowRect rect = *read;
     std::vector<std::int32_t> xs;
     std::vector<std::int32_t> ys;
     for (int row = 0; row < BoardSide; ++row) {

@@ -198,19 +198,20 @@ void RaiseWindow(WindowHandle handle) {
     }
 }
 
-WindowRect ReadWindowRect(WindowHandle handle) {
+std::optional<WindowRect> ReadWindowRect(WindowHandle handle) {
     Lock lock(desktopMutex);
     const fake::Window* window = Find(handle);
-    return window != nullptr ? window->rect : WindowRect{};
+    if (window == nullptr) return std::nullopt;
+    return window->rect;
 }
 
-WindowRect ReadWindowRectInHelperUnits(WindowHandle handle) {
+std::optional<WindowRect> ReadWindowRectInHelperUnits(WindowHandle handle) {
     Lock lock(desktopMutex);
     const fake::Window* window = Find(handle);
-    if (window == nullptr) return {};
+    if (window == nullptr) return std::nullopt;
     const auto units = [window](std::int32_t value) { return value * 100 / window->unitsPercent; };
     const WindowRect& r = window->rect;
-    return {units(r.left), units(r.top), units(r.right), units(r.bottom)};
+    return WindowRect{units(r.left), units(r.top), units(r.right), units(r.bottom)};
 }
 
 void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std::int32_t width,
@@ -324,9 +325,25 @@ void MoveControlWindow(std::int32_t left, std::int32_t top) {
     r = {left, top, left + (r.right - r.left), top + (r.bottom - r.top)};
 }
 
-WindowRect ReadWorkArea() {
+WindowRect ReadWorkAreaAround(const WindowRect& rect) {
     Lock lock(desktopMutex);
-    return {0, 0, desktop.screenWidth, desktop.screenHeight};
+    // The monitor that shows most of the rectangle; the main one when none shows any.
+    const auto shared = [&rect](const WindowRect& monitor) -> std::int64_t {
+        const std::int64_t width =
+            std::min(rect.right, monitor.right) - std::max(rect.left, monitor.left);
+        const std::int64_t height =
+            std::min(rect.bottom, monitor.bottom) - std::max(rect.top, monitor.top);
+        return width > 0 && height > 0 ? width * height : 0;
+    };
+    WindowRect best{0, 0, desktop.screenWidth, desktop.screenHeight};
+    std::int64_t bestShared = shared(best);
+    for (const WindowRect& monitor : desktop.otherMonitors) {
+        if (shared(monitor) > bestShared) {
+            best = monitor;
+            bestShared = shared(monitor);
+        }
+    }
+    return best;
 }
 
 bool ClaimSingleInstance() {
