@@ -1,5 +1,6 @@
 #include "app/cycle_driver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -59,6 +60,7 @@ struct CycleRecord {
     std::int64_t lastLookMs = NotSinceStart;  // when the last look at the screen began
     std::int64_t restSeenMs = 0;              // when the board was last at rest, or Start
     std::int64_t screenUnreadableSinceMs = NotSinceStart;  // since when every read failed
+    std::int64_t oneColourSinceMs = NotSinceStart;         // since when every cell read one colour
 };
 CycleRecord Cycles;
 
@@ -77,6 +79,10 @@ constexpr std::int64_t WaitingShownAfterMs = 1000;
 // Reads may fail for a moment (a secure desktop shown for a prompt); failing this long,
 // the screen cannot be read.
 constexpr std::int64_t ScreenUnreadableAfterMs = 1000;
+// A board read as one colour in every cell has nothing to play. A game drawn by the
+// graphics card may show screen reads its window black, or one flat colour, for good;
+// a flash between pictures lasts far less than this.
+constexpr std::int64_t OneColourBoardUnreadableAfterMs = 1000;
 
 void EndChain(HelperStatus reason) {
     Bot.running.store(0);
@@ -95,7 +101,8 @@ enum class Look {
     OutOfView,
     GameGone,
     ClicksRefused,
-    Unreadable
+    Unreadable,
+    BoardUnreadable,  // every cell has read one colour for a while
 };
 
 // What a look ends with when the game is not in view.
@@ -109,6 +116,22 @@ Look NothingRead() {
     if (Cycles.screenUnreadableSinceMs == NotSinceStart) Cycles.screenUnreadableSinceMs = now;
     return now - Cycles.screenUnreadableSinceMs >= ScreenUnreadableAfterMs ? Look::Unreadable
                                                                            : Look::NotAtRest;
+}
+
+// Whether the last capture read the same colour in every cell.
+bool EveryCellOneColour() {
+    const ColourList& colours = Rest.seen.colours;
+    return !colours.empty() && std::ranges::all_of(colours, [&colours](ColourValue colour) {
+        return colour == colours.front();
+    });
+}
+
+// A board read as one colour: never played, and said to be unreadable once that has lasted.
+Look OneColourBoard() {
+    const std::int64_t now = SteadyMilliseconds();
+    if (Cycles.oneColourSinceMs == NotSinceStart) Cycles.oneColourSinceMs = now;
+    return now - Cycles.oneColourSinceMs >= OneColourBoardUnreadableAfterMs ? Look::BoardUnreadable
+                                                                            : Look::NotAtRest;
 }
 
 // A board at rest showing the picture the last move was played on: the game left the move
@@ -139,6 +162,8 @@ Look PlayBoardAtRest() {
     ProcessPendingEvents();
     if (!read) return NothingRead();
     Cycles.screenUnreadableSinceMs = NotSinceStart;
+    if (EveryCellOneColour()) return OneColourBoard();
+    Cycles.oneColourSinceMs = NotSinceStart;
     if (!BoardAtRest()) return Look::NotAtRest;
     Cycles.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
@@ -174,6 +199,9 @@ void ReportLook(Look look) {
     switch (look) {
         case Look::GameNotAnswering:
             ReportStatus(HelperStatus::GameNotAnswering);
+            return;
+        case Look::BoardUnreadable:
+            ReportStatus(HelperStatus::BoardUnreadable);
             return;
         case Look::OutOfView:
             ReportStatus(HelperStatus::GameOutOfView);

@@ -40,6 +40,8 @@ std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameN
             return "看不到游戏画面";
         case HelperStatus::GameNotAnswering:
             return "游戏无响应";
+        case HelperStatus::BoardUnreadable:
+            return "无法读取棋盘";
         case HelperStatus::NoGameWindow:
             return "未找到游戏窗口";
         case HelperStatus::GameClosed:

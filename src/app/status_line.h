@@ -15,6 +15,7 @@ enum class HelperStatus : std::int32_t {
     MovesRefused,      // the game left every move of the board shown unanswered
     GameOutOfView,     // covered, minimised or moved
     GameNotAnswering,  // the game takes no messages: busy or hung
+    BoardUnreadable,   // every cell reads one colour: the game draws past screen reads
     NoGameWindow,      // Start found no game
     GameClosed,        // the game went while the helper played
     ClicksRefused,     // the game runs with higher rights than the helper
