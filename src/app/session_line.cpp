@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
 
 SessionRecord Session;
@@ -48,15 +47,11 @@ std::string SessionText(std::int32_t moves, std::int64_t elapsedMs) {
            ElapsedText(elapsedMs);
 }
 
-std::string HotkeyLineText(KeyCombination hotkey, bool registered) {
-    return registered ? "热键 " + HotkeyName(hotkey) : "热键：无";
-}
-
 void ShowSessionLine() {
     const std::int64_t started = Session.startedMs.load();
     std::string text;
     if (started == NotSinceStart) {
-        text = HotkeyLineText(StartStopHotkey.combination, StartStopHotkey.registered);
+        text = Session.beforeFirstRun;
     } else {
         const std::int64_t ended = Session.endedMs.load();
         const std::int64_t until = ended != NotSinceStart ? ended : SteadyMilliseconds();
@@ -65,4 +60,9 @@ void ShowSessionLine() {
     if (text == Session.shownText) return;
     Session.shownText = text;
     SetSessionText(text.c_str());
+}
+
+void ShowBeforeFirstRun(const std::string& text) {
+    Session.beforeFirstRun = text;
+    ShowSessionLine();
 }

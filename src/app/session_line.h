@@ -12,7 +12,9 @@ struct SessionRecord {
     // When the run began and ended; the end is written by the cycle that ends the chain.
     std::atomic<std::int64_t> startedMs{NotSinceStart};
     std::atomic<std::int64_t> endedMs{NotSinceStart};
-    // The text the line shows; by the panel's thread.
+    // What the line says before the first run (the start/stop hotkey), and the text it
+    // shows; by the panel's thread.
+    std::string beforeFirstRun;
     std::string shownText;
 };
 
@@ -26,8 +28,7 @@ void EndSession();
 // "12 步 · 36/分 · 2:05": the moves, the moves a minute and the time, as hours only when
 // there are any.
 std::string SessionText(std::int32_t moves, std::int64_t elapsedMs);
-// "热键 Ctrl+F8", or that there is none.
-std::string HotkeyLineText(KeyCombination hotkey, bool registered);
-
 // Shows the line as it now stands, if it does not say it yet; on the panel's thread only.
 void ShowSessionLine();
+// What the line says until the first run, shown at once if that is now.
+void ShowBeforeFirstRun(const std::string& text);

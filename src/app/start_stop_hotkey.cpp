@@ -9,10 +9,16 @@ HotkeyRecord StartStopHotkey;
 namespace {
 // The panel's hint always names the hotkey; its second line does until the first run.
 void ShowHotkey() {
-    SetPanelHint(HotkeyLineText(StartStopHotkey.combination, StartStopHotkey.registered).c_str());
-    ShowSessionLine();
+    const std::string line =
+        HotkeyLineText(StartStopHotkey.combination, StartStopHotkey.registered);
+    SetPanelHint(line.c_str());
+    ShowBeforeFirstRun(line);
 }
 }  // namespace
+
+std::string HotkeyLineText(KeyCombination hotkey, bool registered) {
+    return registered ? "热键 " + HotkeyName(hotkey) : "热键：无";
+}
 
 void TakeHotkey(KeyCombination combination) {
     StartStopHotkey.combination = combination;

@@ -33,5 +33,7 @@ enum class HotkeyChange {
 // Takes the combination the user picked, with the old one paused; on a refusal nothing
 // is held until the next pick or ResumeHotkey.
 HotkeyChange ChangeHotkey(KeyCombination wanted);
+// "热键 Ctrl+F8", or that there is none.
+std::string HotkeyLineText(KeyCombination hotkey, bool registered);
 // What the change dialog says of a refusal.
 std::string HotkeyChangeMessage(HotkeyChange change, KeyCombination wanted);

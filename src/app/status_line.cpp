@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "app/cycle_driver.h"
 #include "app/hotkey_names.h"
 #include "desktop/desktop.h"
+#include "state/bot_state.h"
 
 StatusRecord Status;
 
@@ -101,7 +101,7 @@ void ShowStatusNow(HelperStatus status) {
 void ShowNotice(PanelNotice notice, KeyCombination hotkey) {
     Status.notice = notice;
     Status.noticeUntilMs =
-        Chain.chainActive.load() ? SteadyMilliseconds() + NoticeDuringPlayMs : NoticeUntilNextStart;
+        Bot.running.load() != 0 ? SteadyMilliseconds() + NoticeDuringPlayMs : NoticeUntilNextStart;
     Status.noticeHotkey = hotkey;
     ShowStatus();
 }

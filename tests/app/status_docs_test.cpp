@@ -13,6 +13,7 @@
 #include "app/hotkey_names.h"
 #include "app/run_control.h"
 #include "app/session_line.h"
+#include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
 
 namespace {
