@@ -1,10 +1,12 @@
 // The control window: a small fixed panel with the auto-ready box, the Start and Stop
-// buttons and a status line, and the program's start-up and message loop around it.
+// buttons and a status line, its icon in the notification area, and the program's
+// start-up and message loop around it.
 
 #include <windows.h>
 // The common controls header needs windows.h before it.
 #include <commctrl.h>
 
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -13,8 +15,14 @@
 #include "app/run_control.h"
 #include "app/start_program.h"
 #include "app/start_stop_hotkey.h"
+#include "app/status_line.h"
+#include "app/tray_clicks.h"
+#include "app/tray_icon_win32.h"
+#include "app/tray_menu.h"
+#include "app/tray_tip.h"
 #include "desktop/desktop_win32.h"
 #include "desktop/utf8_win32.h"
+#include "state/bot_state.h"
 
 namespace {
 
@@ -31,20 +39,8 @@ constexpr UINT WindowCreatedMessage = WM_APP + 1;
 constexpr UINT_PTR PanelTickTimerId = 1;
 constexpr UINT PanelTickMs = 500;
 
-enum ControlId : int {
-    PanelGroupId = 100,
-    AutoReadyBoxId,
-    StartButtonId,
-    StopButtonId,
-    StatusLineId,
-    SessionLineId,
-};
-
-// The panel's right-click menu; its command comes as WM_COMMAND like a button's click.
-constexpr int ChangeHotkeyItem = 1;
-
 struct ControlLayout {
-    ControlId id;
+    PanelItemId id;
     const wchar_t* className;
     const wchar_t* caption;
     DWORD style;
@@ -65,6 +61,9 @@ constexpr ControlLayout Controls[] = {
 // Why the control window could not be made, kept for the message to the user.
 DWORD startupError = ERROR_SUCCESS;
 const wchar_t* failedPart = L"The control window could not be created.";
+
+// The panel's icon in the notification area, for as long as the panel lives.
+TrayIcon tray;
 
 // A tooltip over the panel and over each control that takes the pointer: a disabled
 // button does not, and the panel beneath it then shows the hint. Its text is set later;
@@ -128,8 +127,7 @@ void ShowPanelMenu(HWND window, LPARAM where) {
     }
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr) return;  // no menu this time: the next right-click tries again
-    const std::wstring item =
-        L"更改启停热键（" + WideFromUtf8(HotkeyName(StartStopHotkey.combination)) + L"）…";
+    const std::wstring item = WideFromUtf8(ChangeHotkeyItemText(StartStopHotkey.combination));
     AppendMenuW(menu, MF_STRING, ChangeHotkeyItem, item.c_str());
     // Returns once the menu has closed; a chosen item is posted to the window. Should
     // the menu not show, the next right-click tries again.
@@ -140,50 +138,104 @@ void ShowPanelMenu(HWND window, LPARAM where) {
 // A button's click and a menu's command both come with the code 0.
 void OnCommand(HWND window, int id, int notification) {
     if (notification != BN_CLICKED) return;
-    switch (id) {
-        case AutoReadyBoxId:
+    switch (CommandOfItem(id)) {
+        case PanelCommand::AutoReadyChanged:
             OnAutoReadyChanged(IsDlgButtonChecked(window, AutoReadyBoxId) == BST_CHECKED);
             break;
-        case StartButtonId:
+        case PanelCommand::Start:
             OnStart();
             break;
-        case StopButtonId:
+        case PanelCommand::Stop:
             OnStop();
             break;
-        case ChangeHotkeyItem:
+        case PanelCommand::ChangeHotkey:
             ShowHotkeyDialog(window);
             break;
-        default:
+        case PanelCommand::Close:
+            // As the close box closes it: the panel goes, and the helper ends with it.
+            SendMessageW(window, WM_CLOSE, 0, 0);
+            break;
+        case PanelCommand::None:
+            break;
+    }
+}
+
+// What the tray icon should show now: the status line as the panel shows it.
+TrayLook CurrentTrayLook() {
+    return {Bot.running.load() != 0,
+            TrayTipText(Status.shownText, StartStopHotkey.combination, StartStopHotkey.registered)};
+}
+
+void RefreshTray() { tray.Show(CurrentTrayLook()); }
+
+// A left click on the tray icon brings the panel back and to the front.
+void ShowPanel(HWND window) {
+    // Answers whether the panel was visible before: nothing to check.
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    // Allowed to the program whose icon was clicked. Refused, the panel's button in the
+    // task bar flashes instead.
+    SetForegroundWindow(window);
+}
+
+bool ButtonEnabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id)) != FALSE; }
+
+// A click on the tray icon, as the tray tells of it.
+void OnTrayNotification(HWND window, WPARAM wParam, LPARAM lParam) {
+    const bool version4 = IsVersion4Notification(static_cast<std::uint32_t>(lParam), TrayIconId);
+    switch (TrayRequestOf(version4, LOWORD(lParam))) {
+        case TrayRequest::ShowPanel:
+            ShowPanel(window);
+            break;
+        case TrayRequest::OpenMenu:
+            // 启动 and 停止 as the buttons stand, which the core keeps right.
+            ShowTrayMenu(
+                window, TrayMenuPoint(version4, wParam),
+                TrayMenuEntries(ButtonEnabled(window, StartButtonId),
+                                ButtonEnabled(window, StopButtonId), StartStopHotkey.combination));
+            break;
+        case TrayRequest::None:
             break;
     }
 }
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE:
+        case WM_CREATE: {
+            const HINSTANCE instance = reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance;
             // -1 ends the creation: the window is destroyed and start-up says why.
-            if (!CreateControls(window, reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance)) {
-                return -1;
-            }
+            if (!CreateControls(window, instance)) return -1;
+            tray.Attach(window, instance, CurrentTrayLook());
             PostMessageW(window, WindowCreatedMessage, 0, 0);
             return 0;
+        }
+        // What changes the status, the buttons or the hotkey is followed by the tray
+        // icon's refresh, which tells the tray only of a change.
         case WindowCreatedMessage:
             OnWindowCreated();
+            RefreshTray();
             return 0;
         case WM_COMMAND:
             OnCommand(window, LOWORD(wParam), HIWORD(wParam));
+            RefreshTray();
             return 0;
         case ChainEndedMessage:
             OnChainEnded();
+            RefreshTray();
             return 0;
         case StatusChangedMessage:
             OnStatusChanged();
+            RefreshTray();
             return 0;
         case WM_TIMER:
             if (wParam == PanelTickTimerId) OnPanelTick();
+            RefreshTray();
             return 0;
         case WM_HOTKEY:
             if (wParam == StartStopHotkeyId) OnHotkeyPressed();
+            RefreshTray();
+            return 0;
+        case TrayCallbackMessage:
+            OnTrayNotification(window, wParam, lParam);
             return 0;
         case WM_CONTEXTMENU:
             ShowPanelMenu(window, lParam);
@@ -196,10 +248,16 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             return 0;
         }
         case WM_DESTROY:
+            // Gone before the process ends, so that no dead icon stays in the tray.
+            tray.Remove();
             // A window whose creation failed is destroyed before the panel ever worked.
             if (startupError == ERROR_SUCCESS) OnWindowClosing();
             return 0;
         default:
+            if (message == tray.TaskbarCreatedMessage() && message != 0) {
+                tray.Add(CurrentTrayLook());
+                return 0;
+            }
             return DefWindowProcW(window, message, wParam, lParam);
     }
 }

@@ -1,0 +1,35 @@
+#include "app/tray_menu.h"
+
+#include "app/hotkey_names.h"
+
+PanelCommand CommandOfItem(int id) {
+    switch (id) {
+        case AutoReadyBoxId:
+            return PanelCommand::AutoReadyChanged;
+        case StartButtonId:
+            return PanelCommand::Start;
+        case StopButtonId:
+            return PanelCommand::Stop;
+        case ChangeHotkeyItem:
+            return PanelCommand::ChangeHotkey;
+        case ExitItem:
+            return PanelCommand::Close;
+        default:
+            return PanelCommand::None;
+    }
+}
+
+std::string ChangeHotkeyItemText(KeyCombination hotkey) {
+    return "更改启停热键（" + HotkeyName(hotkey) + "）…";
+}
+
+std::vector<TrayMenuEntry> TrayMenuEntries(bool startEnabled, bool stopEnabled,
+                                           KeyCombination hotkey) {
+    // 退出 apart from the rest, where a slip of the pointer does not end the helper.
+    return {
+        {StartButtonId, "启动", startEnabled, false},
+        {StopButtonId, "停止", stopEnabled, false},
+        {ChangeHotkeyItem, ChangeHotkeyItemText(hotkey), true, true},
+        {ExitItem, "退出", true, true},
+    };
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The panel's commands, which its buttons, its right-click menu and the tray icon's menu
+// give alike, and the tray icon's menu itself.
+
+#include <string>
+#include <vector>
+
+#include "desktop/desktop.h"
+
+// The ids WM_COMMAND carries: the panel's controls' and its menus' items. The tray's
+// menu gives the buttons' own ids, so that its 启动 and 停止 go where a click goes.
+enum PanelItemId : int {
+    ChangeHotkeyItem = 1,  // in the panel's right-click menu and in the tray's menu
+    ExitItem,              // in the tray's menu
+    PanelGroupId = 100,
+    AutoReadyBoxId,
+    StartButtonId,
+    StopButtonId,
+    StatusLineId,
+    SessionLineId,
+};
+
+enum class PanelCommand {
+    None,  // a control that gives no command: the group box, the two lines
+    AutoReadyChanged,
+    Start,
+    Stop,
+    ChangeHotkey,  // the hotkey dialog
+    Close,         // the panel closes as its close box closes it, which ends the helper
+};
+
+// What a WM_COMMAND id asks for.
+PanelCommand CommandOfItem(int id);
+
+// "更改启停热键（Ctrl+F8）…": the item that opens the hotkey dialog, in both menus; UTF-8.
+std::string ChangeHotkeyItemText(KeyCombination hotkey);
+
+struct TrayMenuEntry {
+    int id;
+    std::string text;  // UTF-8
+    bool enabled;
+    bool separatorBefore;
+};
+
+// The tray icon's menu as it stands: 启动 and 停止 enabled as the panel's buttons are,
+// the hotkey item, and 退出.
+std::vector<TrayMenuEntry> TrayMenuEntries(bool startEnabled, bool stopEnabled,
+                                           KeyCombination hotkey);
