@@ -12,6 +12,7 @@
 
 #include "app/control_window_win32.h"
 #include "app/hotkey_dialog_win32.h"
+#include "app/panel_win32.h"
 #include "app/run_control.h"
 #include "app/start_program.h"
 #include "app/start_stop_hotkey.h"
@@ -106,14 +107,10 @@ bool CreateControls(HWND window, HINSTANCE instance) {
         failedPart = L"The control window's timer could not be created.";
         return false;
     }
-    const ControlWindowParts parts{window,
-                                   GetDlgItem(window, AutoReadyBoxId),
-                                   GetDlgItem(window, StartButtonId),
-                                   GetDlgItem(window, StopButtonId),
-                                   GetDlgItem(window, StatusLineId),
-                                   GetDlgItem(window, SessionLineId),
-                                   CreatePanelHint(window, instance)};
-    AttachControlWindow(parts);
+    AttachControlWindow(window);
+    AttachPanelControls({GetDlgItem(window, AutoReadyBoxId), GetDlgItem(window, StartButtonId),
+                         GetDlgItem(window, StopButtonId), GetDlgItem(window, StatusLineId),
+                         GetDlgItem(window, SessionLineId), CreatePanelHint(window, instance)});
     return true;
 }
 

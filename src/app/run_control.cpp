@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/cycle_driver.h"
+#include "app/panel.h"
 #include "app/panel_placement.h"
 #include "app/session_line.h"
 #include "app/settings.h"

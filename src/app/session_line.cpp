@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/panel.h"
 #include "app/status_line.h"
 
 SessionRecord Session;

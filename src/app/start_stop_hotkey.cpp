@@ -1,5 +1,6 @@
 #include "app/start_stop_hotkey.h"
 
+#include "app/panel.h"
 #include "app/session_line.h"
 #include "app/settings.h"
 #include "app/status_line.h"

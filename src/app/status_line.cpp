@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/hotkey_names.h"
+#include "app/panel.h"
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 

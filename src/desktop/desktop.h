@@ -148,11 +148,6 @@ void MoveControlWindow(std::int32_t left, std::int32_t top);
 // shows most of the rectangle, or the nearest one (helper's units).
 WindowRect ReadWorkAreaAround(const WindowRect& rect);
 
-void SetStartButtonEnabled(bool enabled);
-void SetStopButtonEnabled(bool enabled);
-
-// The status line under the buttons; UTF-8.
-void SetStatusText(const char* utf8Text);
 
 // Tell the control window, from any thread and without waiting, that the chain of cycles
 // has ended, or that the status has changed; it answers on its own thread with
@@ -160,16 +155,6 @@ void SetStatusText(const char* utf8Text);
 // second, in case a message was lost.
 void PostChainEnded();
 void PostStatusChanged();
-
-// The line under the status line that tells of the run: its figures while playing and
-// after it, the start/stop hotkey before the first run; UTF-8.
-void SetSessionText(const char* utf8Text);
-
-// The hint that shows while the pointer rests on the panel, on its controls too; UTF-8.
-void SetPanelHint(const char* utf8Text);
-
-// Ticks or unticks the auto-ready box without it telling of a click.
-void SetAutoReadyTicked(bool ticked);
 
 // --- The start/stop hotkey ----------------------------------------------------------------
 

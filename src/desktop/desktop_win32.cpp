@@ -1,7 +1,5 @@
 #include "desktop/desktop_win32.h"
 
-// The common controls header needs windows.h before it.
-#include <commctrl.h>
 #include <dwmapi.h>
 #include <shellapi.h>
 
@@ -21,7 +19,7 @@ constexpr DWORD RepaintPollMs = 2;
 // The thread that owns the control window, the only one with messages to dispatch.
 std::atomic<DWORD> windowThread{0};
 // Set once, before any cycle thread starts.
-ControlWindowParts panel{};
+HWND panelWindow = nullptr;
 void (*exitCleanup)() = nullptr;
 std::atomic_flag endStarted = ATOMIC_FLAG_INIT;
 
@@ -65,13 +63,13 @@ DWORD WINAPI RunDetached(LPVOID parameter) {
 
 }  // namespace
 
-void AttachControlWindow(const ControlWindowParts& parts) {
-    panel = parts;
+void AttachControlWindow(HWND window) {
+    panelWindow = window;
     windowThread.store(GetCurrentThreadId());
 }
 
 void DispatchWindowMessage(MSG& message) {
-    if (panel.window != nullptr && IsDialogMessageW(panel.window, &message)) return;
+    if (panelWindow != nullptr && IsDialogMessageW(panelWindow, &message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
@@ -205,13 +203,12 @@ void ProcessPendingEvents() {
 
 WindowRect ReadControlWindowRect() {
     // Our own window, there as long as the program runs.
-    return ReadWindowRect(reinterpret_cast<WindowHandle>(panel.window)).value_or(WindowRect{});
+    return ReadWindowRect(reinterpret_cast<WindowHandle>(panelWindow)).value_or(WindowRect{});
 }
 
 void MoveControlWindow(std::int32_t left, std::int32_t top) {
     // Not activated: the game stays in front, where Start raised it.
-    SetWindowPos(panel.window, nullptr, left, top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(panelWindow, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 WindowRect ReadWorkAreaAround(const WindowRect& rect) {
@@ -230,59 +227,24 @@ WindowRect ReadWorkAreaAround(const WindowRect& rect) {
     return {area.left, area.top, area.right, area.bottom};
 }
 
-void SetStartButtonEnabled(bool enabled) {
-    EnableWindow(panel.startButton, enabled ? TRUE : FALSE);
-}
-
-void SetStopButtonEnabled(bool enabled) { EnableWindow(panel.stopButton, enabled ? TRUE : FALSE); }
-
-// A failure of either line leaves the previous text; the next change tries again.
-void SetStatusText(const char* utf8Text) {
-    SetWindowTextW(panel.statusLine, WideFromUtf8(utf8Text).c_str());
-}
-
-void SetSessionText(const char* utf8Text) {
-    SetWindowTextW(panel.sessionLine, WideFromUtf8(utf8Text).c_str());
-}
-
-void SetPanelHint(const char* utf8Text) {
-    // Every tool the tooltip was given gets the same text.
-    std::wstring text = WideFromUtf8(utf8Text);
-    const auto tools = static_cast<UINT>(SendMessageW(panel.hint, TTM_GETTOOLCOUNT, 0, 0));
-    for (UINT index = 0; index < tools; ++index) {
-        TTTOOLINFOW info{};  // no text buffer: the enumeration copies no text
-        info.cbSize = sizeof info;
-        if (SendMessageW(panel.hint, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&info)) == 0) {
-            continue;
-        }
-        info.lpszText = text.data();
-        SendMessageW(panel.hint, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
-    }
-}
-
-void SetAutoReadyTicked(bool ticked) {
-    // BM_SETCHECK tells the window of no click, so the setting is not saved back.
-    SendMessageW(panel.autoReadyBox, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 bool RegisterStartStopHotkey(KeyCombination combination) {
     UnregisterStartStopHotkey();
     // MOD_NOREPEAT: a key held down toggles once, not at the keyboard's repeat rate.
-    return RegisterHotKey(panel.window, StartStopHotkeyId, combination.modifiers | MOD_NOREPEAT,
+    return RegisterHotKey(panelWindow, StartStopHotkeyId, combination.modifiers | MOD_NOREPEAT,
                           combination.key) != FALSE;
 }
 
 void UnregisterStartStopHotkey() {
     // Fails when none is held, which is what was wanted.
-    UnregisterHotKey(panel.window, StartStopHotkeyId);
+    UnregisterHotKey(panelWindow, StartStopHotkeyId);
 }
 
 void PostStatusChanged() {
     // Never waits; a lost message is made good by the panel's twice-a-second tick.
-    PostMessageW(panel.window, StatusChangedMessage, 0, 0);
+    PostMessageW(panelWindow, StatusChangedMessage, 0, 0);
 }
 
-void PostChainEnded() { PostMessageW(panel.window, ChainEndedMessage, 0, 0); }
+void PostChainEnded() { PostMessageW(panelWindow, ChainEndedMessage, 0, 0); }
 
 void OpenWebAddress(const char* address) {
     const std::wstring wide = WideFromUtf8(address);

@@ -11,18 +11,9 @@ inline constexpr UINT StatusChangedMessage = WM_APP + 3;
 // The control window tells the start/stop hotkey by WM_HOTKEY with this identifier.
 inline constexpr int StartStopHotkeyId = 1;
 
-// The control window and the controls the core writes, for their states and texts and
-// for keyboard navigation while pending events are processed.
-struct ControlWindowParts {
-    HWND window;
-    HWND autoReadyBox;
-    HWND startButton;
-    HWND stopButton;
-    HWND statusLine;
-    HWND sessionLine;
-    HWND hint;  // a tooltip with the panel and its controls as its tools
-};
-void AttachControlWindow(const ControlWindowParts& parts);
+// The program's window: the one told of the chain's end and of status changes, that holds
+// the hotkey, and whose keyboard navigation pending events go through.
+void AttachControlWindow(HWND window);
 
 // Hands one message to the control window's keyboard navigation or to its window.
 void DispatchWindowMessage(MSG& message);

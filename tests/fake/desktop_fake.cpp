@@ -9,6 +9,9 @@
 #include <thread>
 #include <utility>
 
+// The panel's controls too, which the control window provides in the program.
+#include "app/panel.h"
+
 namespace {
 
 constexpr std::int32_t DefaultScreenWidth = 1024;
