@@ -49,11 +49,10 @@ constexpr std::int64_t ScreenFrameMs = 16;
 // which wait for the cycle in progress, still answer at once.
 constexpr std::int64_t CycleWatchMs = 250;
 
-// How long a cycle waits for the game to take a message before it clicks. A hung game's
-// picture holds still, even mid-animation, and so looks at rest; its queue would keep the
-// clicks until it answers again and play them on whatever board it then shows. Short
-// enough that Stop and a close, which wait for the cycle in progress, still answer at once.
-constexpr int AnswerLimitMs = 200;
+// Looks with nothing to click ask the game this often whether it answers: a game that
+// hangs on a board without a move, or mid-animation, is then said not to answer too.
+// Before a click it is asked every time (GameAnswersClicks).
+constexpr std::int64_t IdleAskIntervalMs = 250;
 
 // What the cycles of one run keep from one look to the next; used by one cycle at a time.
 struct CycleRecord {
@@ -61,6 +60,8 @@ struct CycleRecord {
     std::int64_t restSeenMs = 0;              // when the board was last at rest, or Start
     std::int64_t screenUnreadableSinceMs = NotSinceStart;  // since when every read failed
     std::int64_t oneColourSinceMs = NotSinceStart;         // since when every cell read one colour
+    std::int64_t askedMs = NotSinceStart;  // when a look last asked the game if it answers
+    bool gameSilent = false;               // and it did not: asked at every look until it does
 };
 CycleRecord Cycles;
 
@@ -154,6 +155,30 @@ bool FindMoveAmongNearShades() {
     return FindMove();
 }
 
+// Asks the game whether it answers, and notes a silence. A game that answers again after
+// one is asked to repaint, and its picture is judged afresh: what the screen showed
+// meanwhile may be a frame from before its last move, which it had not painted yet
+// (seen under Wine: that move was played again, on the board it had made).
+bool GameAnswersNow() {
+    Cycles.askedMs = SteadyMilliseconds();
+    if (!WindowAnswers(Bot.gameWindow, GameAnswerLimitMs)) {
+        Cycles.gameSilent = true;
+        return false;
+    }
+    if (Cycles.gameSilent) {
+        Cycles.gameSilent = false;
+        RepaintWindow(Bot.gameWindow);
+        RestartRest();
+    }
+    return true;
+}
+
+// A silence found by the ask before a click.
+Look FoundSilent() {
+    Cycles.gameSilent = true;
+    return Look::GameNotAnswering;
+}
+
 // Reads the board and plays a move only on a board at rest that is still in view after
 // the capture: a window may have covered it meanwhile.
 Look PlayBoardAtRest() {
@@ -175,7 +200,7 @@ Look PlayBoardAtRest() {
         played = FindMoveAmongNearShades();
     }
     if (ClicksRefused()) return Look::ClicksRefused;
-    if (GameFoundNotAnswering()) return Look::GameNotAnswering;
+    if (GameFoundNotAnswering()) return FoundSilent();
     if (!played) return AnyPassedOver() ? Look::MovesRefused : Look::AtRest;
     // A move's last click goes to its candidate cell, where the game now takes its pointer
     // to be.
@@ -187,11 +212,12 @@ Look PlayBoardAtRest() {
 // One look at the game: the ready button if it shows, then the board if it is in view.
 Look LookAndPlay() {
     ResetAnswerCheck();
+    if (Cycles.gameSilent && !GameAnswersNow()) return Look::GameNotAnswering;
     const GameView view = LookAtGame();
     if (view != GameView::InView) return AwayFromView(view);
     if (Chain.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
     if (ClicksRefused()) return Look::ClicksRefused;
-    if (GameFoundNotAnswering()) return Look::GameNotAnswering;
+    if (GameFoundNotAnswering()) return FoundSilent();
     return PlayBoardAtRest();
 }
 
@@ -226,6 +252,16 @@ void ReportLook(Look look) {
     }
 }
 
+// A look that clicked nothing, told as the game not answering when it did not lately.
+Look AskedWhileIdle(Look look) {
+    if (look != Look::NotAtRest && look != Look::AtRest && look != Look::MovesRefused) return look;
+    if (Cycles.askedMs != NotSinceStart &&
+        SteadyMilliseconds() - Cycles.askedMs < IdleAskIntervalMs) {
+        return look;
+    }
+    return GameAnswersNow() ? look : Look::GameNotAnswering;
+}
+
 // The reason a look ends the chain for, if it does.
 std::optional<HelperStatus> ChainEndFor(Look look) {
     switch (look) {
@@ -246,6 +282,7 @@ void BeginRun(bool gameNotPlaced) {
     BeginRestTracking();
     ResetView();
     ResetClicks();
+    ResetAnswerCheck();
     BeginMoveAnswers();
     ResetStatus(gameNotPlaced);
     BeginSession();
@@ -273,7 +310,7 @@ void RunCycle() {
             EndChain(*reason);
             return;
         }
-        ReportLook(look);
+        ReportLook(AskedWhileIdle(look));
         if (look == Look::Played || SteadyMilliseconds() >= watchUntil) break;
     }
     Chain.cycleActive.store(false);

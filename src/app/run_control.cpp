@@ -13,6 +13,8 @@
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
+PendingStartRecord PendingStart;
+
 namespace {
 
 // The page opened once when the control window has been created.
@@ -42,11 +44,6 @@ constexpr int PlacementAnswerLimitMs = 250;
 // True while the first cycle of a Start runs nested inside OnStart on this thread.
 bool firstCycleRunning = false;
 
-// A Start in force whose game has not answered yet; on the panel's thread only.
-struct PendingStartRecord {
-    bool waitingForGame = false;
-};
-PendingStartRecord PendingStart;
 
 // Each Start takes a fresh screen device context; the previous one is given back. False
 // when the system gave none.

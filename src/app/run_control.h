@@ -4,6 +4,13 @@
 // The game's window title; exact, letter case ignored.
 inline constexpr const char* GameWindowTitle = "Quelmar角色版";
 
+// A Start in force whose game has not answered yet: the panel's tick tries again. On the
+// panel's thread only.
+struct PendingStartRecord {
+    bool waitingForGame = false;
+};
+extern PendingStartRecord PendingStart;
+
 void OnWindowCreated();
 void OnStart();
 void OnStop();

@@ -33,10 +33,6 @@ thread_local std::uint32_t pauseState = PauseSeed;
 // cycle runs.
 bool clicksRefused = false;
 
-// Short enough that Stop and a close, which wait for the cycle in progress, still answer
-// at once; long enough for a game busy with a frame or two.
-constexpr int AnswerLimitMs = 200;
-
 // What the game answered since the look began; on the cycle's thread.
 struct AnswerCheckRecord {
     bool asked = false;
@@ -86,7 +82,7 @@ void ResetClicks() { clicksRefused = false; }
 bool GameAnswersClicks(WindowHandle window) {
     // Once answered, a look's further clicks follow without asking again.
     if (AnswerCheck.asked) return AnswerCheck.answered;
-    AnswerCheck = {true, WindowAnswers(window, AnswerLimitMs)};
+    AnswerCheck = {true, WindowAnswers(window, GameAnswerLimitMs)};
     return AnswerCheck.answered;
 }
 

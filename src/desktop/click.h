@@ -21,6 +21,9 @@ void ResetClicks();
 // them on whatever it shows. A game found not answering is not asked again, and takes no
 // click, until ResetAnswerCheck.
 bool GameAnswersClicks(WindowHandle window);
+// How long an ask waits. Short enough that Stop and a close, which wait for the cycle in
+// progress, still answer at once; long enough for a game busy with a frame or two.
+inline constexpr int GameAnswerLimitMs = 200;
 bool GameFoundNotAnswering();
 // A new look at the game: not asked yet.
 void ResetAnswerCheck();

@@ -102,6 +102,45 @@ TEST_F(GameNotAnsweringTest, AGameThatStopsAnsweringDuringPlayIsNotClickedUntilI
     EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
 }
 
+// The game hangs right after taking a move, before painting it: the screen keeps the board
+// the move was played on. Once the game answers, that picture is not played again: the game
+// is asked to repaint, and the board it then shows is judged afresh.
+TEST_F(GameNotAnsweringTest, AfterAHangThePictureIsJudgedAfreshNotTheOneShownDuringIt) {
+    fake::SetWindowRect(game_, PlayRect);
+    EnterRunning();
+    RunCycle();
+    ASSERT_EQ(fake::PostedMessages().size(), OneMove);
+
+    fake::SetAnswering(game_, false);
+    // Long enough for the move to count as unanswered on the picture that still shows.
+    const std::int64_t hangEnds = SteadyMilliseconds() + 3000;
+    while (SteadyMilliseconds() < hangEnds) ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(fake::PostedMessages().size(), OneMove);
+    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+
+    // What the game paints once asked: the board its move made, with nothing to play.
+    fake::SetRepaintHook([] { cycle_test::PaintBoardWithoutMove(); });
+    fake::SetAnswering(game_, true);
+    for (int cycle = 0; cycle < 8; ++cycle) ASSERT_TRUE(fake::RunQueuedThread());
+    fake::SetRepaintHook(nullptr);
+    EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "the move was played again";
+    EXPECT_NE(Status.status.load(), HelperStatus::GameNotAnswering);
+}
+
+// Nothing to click: the look asks the game all the same, now and then.
+TEST_F(GameNotAnsweringTest, AGameThatHangsOnABoardWithoutAMoveIsSaidNotToAnswer) {
+    cycle_test::PaintBoardWithoutMove();
+    fake::SetWindowRect(game_, PlayRect);
+    EnterRunning();
+    fake::SetAnswering(game_, false);
+    RunCycle();
+    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+
+    fake::SetAnswering(game_, true);
+    ASSERT_TRUE(fake::RunQueuedThread());
+    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+}
+
 TEST_F(GameNotAnsweringTest, TheReadyButtonOfAGameThatDoesNotAnswerIsNotClicked) {
     fake::SetWindowRect(game_, PlayRect);
     fake::SetPixel(geometry::ReadyProbeX, geometry::ReadyProbeY, geometry::ReadyColour);

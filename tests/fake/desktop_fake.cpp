@@ -62,6 +62,7 @@ struct FakeDesktop {
     bool stopEnabled = false;
     int chainEndedPosts = 0;
     std::function<void()> pendingEventsHook;
+    std::function<void()> repaintHook;
     int pendingEventsCalls = 0;
     fake::ThreadMode threadMode = fake::ThreadMode::Queued;
     int threadsStarted = 0;
@@ -227,8 +228,15 @@ void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std:
 }
 
 void RepaintWindow(WindowHandle handle) {
-    Lock lock(desktopMutex);
-    if (fake::Window* window = Find(handle)) ++window->repainted;
+    std::function<void()> hook;
+    {
+        Lock lock(desktopMutex);
+        fake::Window* window = Find(handle);
+        if (window == nullptr) return;
+        ++window->repainted;
+        hook = desktop.repaintHook;
+    }
+    if (hook) hook();
 }
 
 AreaCover CoverOverArea(WindowHandle handle, const WindowRect& area) {
@@ -747,6 +755,11 @@ int OtherInstanceShown() {
 void SetPendingEventsHook(std::function<void()> hook) {
     Lock lock(desktopMutex);
     desktop.pendingEventsHook = std::move(hook);
+}
+
+void SetRepaintHook(std::function<void()> hook) {
+    Lock lock(desktopMutex);
+    desktop.repaintHook = std::move(hook);
 }
 
 int PendingEventsCalls() {

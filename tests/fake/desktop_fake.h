@@ -136,6 +136,8 @@ int OtherInstanceShown();
 
 // Called from every ProcessPendingEvents, like the events a user would cause.
 void SetPendingEventsHook(std::function<void()> hook);
+// Called when the helper asks a window to repaint, as the game then paints what it shows.
+void SetRepaintHook(std::function<void()> hook);
 int PendingEventsCalls();
 
 void SetThreadMode(ThreadMode mode);

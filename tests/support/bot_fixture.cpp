@@ -1,6 +1,7 @@
 #include "support/bot_fixture.h"
 
 #include "app/cycle_driver.h"
+#include "app/run_control.h"
 #include "app/session_line.h"
 #include "app/settings.h"
 #include "app/start_stop_hotkey.h"
@@ -36,7 +37,9 @@ void ClearBotState() {
     // As at start-up: no run yet.
     Session.startedMs.store(NotSinceStart);
     Session.endedMs.store(NotSinceStart);
+    Session.beforeFirstRun.clear();
     Session.shownText.clear();
+    PendingStart = {};
     StartStopHotkey = {};
     SavedSettings = {};
 }
