@@ -31,7 +31,6 @@ constexpr int ControlWindowWidth = 122;
 // Room for the status line and the session line under the group box.
 constexpr int ControlWindowHeight = 186;
 constexpr DWORD ControlWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-constexpr int ProgramIconId = 1;
 
 // Posted to the window once it exists, so the start-up page opens from the loop.
 constexpr UINT WindowCreatedMessage = WM_APP + 1;

@@ -7,9 +7,7 @@
 
 namespace {
 
-// The pictures in the program's resources: its own icon for idle, and the same with a
-// play mark for playing.
-constexpr int IdleIconId = 1;
+// The picture for playing: the program's icon with a play mark.
 constexpr int PlayingIconId = 2;
 
 struct MenuDestroyer {
@@ -29,7 +27,7 @@ OwnedIcon LoadTrayPicture(HINSTANCE instance, int id) {
 
 void TrayIcon::Attach(HWND window, HINSTANCE instance, const TrayLook& look) {
     window_ = window;
-    idle_ = LoadTrayPicture(instance, IdleIconId);
+    idle_ = LoadTrayPicture(instance, ProgramIconId);
     playing_ = LoadTrayPicture(instance, PlayingIconId);
     // 0 when the system gives none: the icon is then not added again after the task bar
     // restarts, and everything else works.

@@ -13,6 +13,9 @@
 #include "app/tray_menu.h"
 #include "app/tray_tip.h"
 
+// The program's own icon in its resources: the panel's, and the tray's while idle.
+inline constexpr int ProgramIconId = 1;
+
 // The tray tells the panel of clicks on the icon with this message.
 inline constexpr UINT TrayCallbackMessage = WM_APP + 4;
 // The helper's one icon, with the panel's window; not 0, which the notifications of
