@@ -384,8 +384,9 @@ void LearnCellWidening(std::int64_t nowMs) {
         const ColourValue colour = Rest.seen.colours[cell];
         TileKind* kind = FindKind(colour);
         if (kind == nullptr || nowMs - Rest.seen.settledSince[cell] < CellWideningHoldMs) continue;
-        // Not the longest reach since it held, which may be the last frames of its fall.
-        const TileReach& reach = Rest.seen.reaches[cell];
+        // Its reach when it settled: never the last frames of its fall, which grew on one
+        // side, nor a reach cut short by a glint that lies over it now.
+        const TileReach& reach = Rest.seen.settledReaches[cell];
         if (PastAWiderPicture(reach, kind->reach)) continue;  // off its cell for good
         const TileReach rest = RestReach(cell, colour);
         const bool offItsCell = OffItsCell(reach, rest);
@@ -421,6 +422,7 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
     if (!seenBefore) {
         Rest.seen.heldSince.assign(colours.size(), nowMs);
         Rest.seen.settledSince.assign(colours.size(), nowMs);
+        Rest.seen.settledReaches = reaches;
         Rest.seen.heldReaches = reaches;
         Rest.seen.colourReaches = reaches;
         return;
@@ -434,6 +436,7 @@ void NoteHeldCells(const ColourList& colours, const ReachList& reaches, std::int
         if (colours[cell] != Rest.seen.colours[cell] ||
             ReachesFurther(reaches[cell], Rest.seen.reaches[cell])) {
             Rest.seen.settledSince[cell] = nowMs;
+            Rest.seen.settledReaches[cell] = reaches[cell];
         }
         TileReach& held = Rest.seen.heldReaches[cell];
         if (colours[cell] != Rest.seen.colours[cell]) {

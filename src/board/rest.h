@@ -52,6 +52,9 @@ struct RestRecord {
         // Since when no reach of each cell has grown from one capture to the next: a tile
         // coming back to its place within those longest reaches grows on one side.
         CellTimeList settledSince;
+        // Each cell's reaches when it settled, the longest since: decoration passing over a
+        // tile that stands still only cuts them short.
+        ReachList settledReaches;
         // Since when each cell has shown a tile of a known shape in a colour of no known
         // kind, as a tile recoloured in place does, and when it last did.
         CellTimeList recolouredSince;

@@ -347,6 +347,29 @@ TEST_F(RestTest, ATilePixelOffInACellDrawnNarrowerIsMotionOnceTwoTilesStoodThere
     EXPECT_TRUE(Look());
 }
 
+// A glint sweeping the upper part of a tile on its own clock cuts the tile's reach short
+// now and then, never its centre. Tiles that stood long while it lay over them teach no
+// narrower cell: a tile of a third kind is played there at once, without it.
+TEST_F(RestTest, AGlintOverTilesThatStoodLongTeachesNoNarrowerCell) {
+    constexpr int Cell = 29;
+    constexpr std::int64_t GlintFromMs = 640;  // into the tile's stay
+    constexpr std::int64_t GlintForMs = 160;   // across the moment it has stood 700 ms
+    constexpr std::int32_t GlintDownToSample = 48;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    // Any kind makes no line in the cell; two other than its own, one after the other.
+    for (const ColourValue kind : {KindAt(1), KindAt(2)}) {
+        PaintTile(Cell, kind);
+        for (std::int64_t held = 0; held < GlintFromMs; held += FrameMs) Look();
+        PaintGlintAcrossTop(Cell, GlintDownToSample);
+        for (std::int64_t held = 0; held < GlintForMs; held += FrameMs) Look();
+        PaintTile(Cell, kind);
+        ASSERT_TRUE(Look());
+    }
+    PaintTile(Cell, KindAt(3));
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Rest.seen.playable[Cell - 1], KindAt(3));
+}
+
 // A tile that only holds still for a while off its cell, or stands further off than a
 // picture drawn a pixel or two wider, is never taken for one.
 struct SettlingCase {

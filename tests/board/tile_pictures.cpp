@@ -28,6 +28,8 @@ constexpr ColourValue Kinds[] = {0x3C31E0, 0x4BB43C, 0x1AD8FF, 0xF07C4A, 0xC83D9
 constexpr std::int32_t SparkHalf = 1;
 constexpr std::int32_t GlintFrom = 10;  // the band's pixels lie this far (x + y) from the
 constexpr std::int32_t GlintTo = 18;    // tile's corner
+constexpr std::int32_t GlintBandHeight = 6;
+constexpr std::int32_t GlintStopAboveCentre = 12;
 constexpr std::int32_t MarkWidth = 3;
 constexpr std::int32_t FrameWidth = 2;
 
@@ -175,6 +177,12 @@ void PaintGlintOverCorner(int cell) {
             if (along >= GlintFrom && along <= GlintTo) fake::SetPixel(x, y, Glint);
         }
     }
+}
+
+void PaintGlintAcrossTop(int cell, std::int32_t reach) {
+    const Box tile = TileBox(cell);
+    const std::int32_t bottom = std::min(tile.top + reach, CentreY(cell) - GlintStopAboveCentre);
+    Fill({tile.left, std::max(tile.top, bottom - GlintBandHeight), tile.right, bottom}, Glint);
 }
 
 void PaintSparkle(int cell, std::int32_t dx, std::int32_t dy) {

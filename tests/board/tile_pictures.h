@@ -44,6 +44,9 @@ ColourValue Faded(ColourValue colour, double amount);
 
 // Idle decoration.
 void PaintGlintOverCorner(int cell);  // a bright band across the tile's top-left corner
+// A bright band across the tile's whole width, its lowest row `reach` rows below the tile's
+// top, never lower than 12 px above the tile's centre (1 px above the sample point).
+void PaintGlintAcrossTop(int cell, std::int32_t reach);
 void PaintSparkle(int cell, std::int32_t dx, std::int32_t dy);  // from the tile's centre
 void PaintParticleInGapRightOf(int cell);
 void PaintHoverFrame(int cell);     // a frame around the tile, in the gaps
