@@ -136,11 +136,11 @@ Look OneColourBoard() {
 }
 
 // A board at rest showing the picture the last move was played on: the game left the move
-// unanswered, or shook the pair to refuse it. Any other picture at rest: the board has
-// changed since.
+// unanswered, or moved the pair and put it back to refuse it. Any other picture at rest: the board
+// has changed since.
 void JudgeLastMove() {
     if (ShowsPictureOfLastMove()) {
-        NoteMoveUnanswered(LastMoveRefusedByAShake());
+        NoteMoveUnanswered(LastMoveRefused());
     } else {
         NoteBoardChanged();
     }

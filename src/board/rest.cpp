@@ -52,10 +52,16 @@ constexpr std::int64_t RecolourGapMs = 150;
 constexpr int MaxCellsLeftOut = 4;
 // A reach may differ by this much from its kind's in a tile recoloured in place.
 constexpr int ShapeSlack = 1;
-// While every cell in play still shows what the last move was played on and a cell of
-// that picture is changing, the game may be answering with a slow swap: it is waited for
-// this long before the move counts as unanswered.
+// Once the game has answered a move, while every cell in play still shows what the move
+// was played on and a cell of that picture is left out, the game is swapping the pair
+// slowly in place (a crossfade): it is waited for this long before the move counts as
+// refused.
 constexpr std::int64_t MoveAnswerMs = 2000;
+// A mark on one tile is no answer to a move; two cells or more showing other tiles are.
+constexpr int MinCellsChangedByAnAnswer = 2;
+// A board shaken or nudged as a whole passes every tile's place on its way: it rests only
+// once it has held still this long after most of its tiles were off their cells together.
+constexpr std::int64_t BoardMotionHoldMs = LearnHoldMs;
 // A tile that holds still this long with a longer reach than its kind's shows how much
 // wider tiles are drawn in its cell: anti-aliased pictures drawn at fractions of a pixel
 // widen every kind alike, so a board that holds still teaches every cell at once. A slow
@@ -286,7 +292,9 @@ bool Teaches(std::size_t cell, std::int64_t nowMs) {
     const bool fading = Within(Rest.seen.lineTileSeen[cell], SlowStageMs, nowMs);
     const bool hole = Within(Rest.seen.lineSeen[cell], SlowStageMs, nowMs) &&
                       !KeepsAKindsShape(Rest.seen.reaches[cell]);
-    return HeldFor(cell, LearnHoldMs, nowMs) && !fading && !hole;
+    // A board shaken as a whole holds each tile within its longest reaches on its way.
+    const bool shaken = Within(Rest.boardMovedMs, BoardMotionHoldMs, nowMs);
+    return HeldFor(cell, LearnHoldMs, nowMs) && !fading && !hole && !shaken;
 }
 
 // The kinds shown by cells that held still, with their reach at rest. A kind seen again
@@ -463,8 +471,8 @@ bool ShowsThePlayedPicture(std::int64_t nowMs) {
     return true;
 }
 
-// Whether a cell that was in play when the last move was played is now left out: the
-// tiles of a slow swap may look recoloured in place for a while.
+// Whether a cell that was in play when the last move was played is now left out: after an
+// answer, the tiles of a slow swap may look recoloured in place for a while.
 bool PlayedCellLeftOut(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (IsLeftOut(cell, nowMs) && !IsMissedCellColour(Rest.played[cell])) return true;
@@ -482,33 +490,67 @@ void MakePlayableList(std::int64_t nowMs) {
     }
 }
 
-// The colours at the sample points are the played picture's but a tile stands off its cell:
-// the game is shaking the pair, not answering with a new board. Notes that, and since when
-// the shaken tiles are back on their cells.
-void NoteShakenTiles(std::int64_t nowMs) {
-    const bool shaking = Rest.seen.showsPlayedPicture && AnyTileOffItsCell(nowMs);
-    if (shaking) Rest.playedPictureShaken = true;
-    if (shaking || !Rest.seen.showsPlayedPicture) {
-        Rest.shakenTilesBackMs = NotSinceStart;
-    } else if (Rest.playedPictureShaken && Rest.shakenTilesBackMs == NotSinceStart) {
-        Rest.shakenTilesBackMs = nowMs;
+// How many cells in play at the last move, and in play now, show another tile than then.
+// A colour most cells show is the board's background or a blank frame, no tile.
+int CellsChangedSinceTheMove(std::int64_t nowMs) {
+    int changed = 0;
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        const ColourValue colour = Rest.seen.colours[cell];
+        if (IsMissedCellColour(Rest.played[cell]) || IsLeftOut(cell, nowMs) ||
+            colour == Rest.played[cell] || ShownByMostCells(colour)) {
+            continue;
+        }
+        ++changed;
     }
+    return changed;
+}
+
+// Whether the picture shows the game moving tiles since the last move: the move's answer.
+bool ShowsTilesMoving(bool line, bool tileOffItsCell, std::int64_t nowMs) {
+    return line || tileOffItsCell || CellsChangedSinceTheMove(nowMs) >= MinCellsChangedByAnAnswer;
+}
+
+// Notes the game's answer to the last move, and since when, after it, the move's picture
+// shows again with every tile on its cell: a pair shaken or swapped back, the move refused.
+void NoteMoveAnswer(bool line, bool tileOffItsCell, std::int64_t nowMs) {
+    if (Rest.played.size() != Rest.seen.colours.size()) return;
+    if (ShowsTilesMoving(line, tileOffItsCell, nowMs)) Rest.moveAnswered = true;
+    const bool back = Rest.moveAnswered && Rest.seen.showsPlayedPicture && !tileOffItsCell;
+    if (!back) {
+        Rest.playedPictureBackMs = NotSinceStart;
+    } else if (Rest.playedPictureBackMs == NotSinceStart) {
+        Rest.playedPictureBackMs = nowMs;
+    }
+}
+
+// Most cells showing their tiles off their cells at once: the whole board moves.
+void NoteBoardMotion(std::int64_t nowMs) {
+    int off = 0;
+    for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
+        const ColourValue colour = Rest.seen.colours[cell];
+        if (OffItsCell(Rest.seen.reaches[cell], RestReach(cell, colour))) ++off;
+    }
+    if (2 * static_cast<std::size_t>(off) > Rest.seen.colours.size()) Rest.boardMovedMs = nowMs;
 }
 
 // The picture noted last, once its kinds have been learnt, holds no line.
 // Any other picture in between does not make the played one new again: under Wine 10 at
 // 150 %, a layered window read black over the whole board for up to four frames as it
 // appeared, and the game's answer reached the screen only after that.
-bool JudgePicture(std::int64_t nowMs) {
+bool JudgePicture(bool tileOffItsCell, std::int64_t nowMs) {
     if (!KindsKnownOrLeftOut(nowMs)) return false;
-    if (AnyTileOffItsCell(nowMs)) return false;
+    if (tileOffItsCell || Within(Rest.boardMovedMs, BoardMotionHoldMs, nowMs)) return false;
+    if (Rest.played.empty()) return true;
+    // Until the game moves tiles, nothing is played: it may take a while to start its
+    // answer (a game that reads the mouse on a tick of its own), and marks the tile
+    // clicked first meanwhile.
+    if (!Rest.moveAnswered) return nowMs - Rest.movePlayedMs >= UnansweredMoveMs;
     if (!Rest.seen.showsPlayedPicture) return true;
-    // The game shook the pair and has put it back: a refusal, once the tiles have stayed on
+    if (PlayedCellLeftOut(nowMs)) return nowMs - Rest.movePlayedMs >= MoveAnswerMs;
+    // The game moved the pair and has put it back: a refusal, once the tiles have stayed on
     // their cells for a while (a shake passes their places for a frame on its way).
-    if (Rest.shakenTilesBackMs != NotSinceStart && nowMs - Rest.shakenTilesBackMs >= ShakeEndHoldMs)
-        return true;
-    const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : UnansweredMoveMs;
-    return nowMs - Rest.movePlayedMs >= wait;
+    return Rest.playedPictureBackMs != NotSinceStart &&
+           nowMs - Rest.playedPictureBackMs >= ShakeEndHoldMs;
 }
 
 }  // namespace
@@ -540,8 +582,10 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     NoteRecolouredCells(nowMs);
     LearnCellWidening(nowMs);
     Rest.seen.showsPlayedPicture = ShowsThePlayedPicture(nowMs);
-    NoteShakenTiles(nowMs);
-    Rest.seen.atRest = !line && JudgePicture(nowMs);
+    const bool tileOffItsCell = AnyTileOffItsCell(nowMs);
+    NoteMoveAnswer(line, tileOffItsCell, nowMs);
+    NoteBoardMotion(nowMs);
+    Rest.seen.atRest = !line && JudgePicture(tileOffItsCell, nowMs);
     MakePlayableList(nowMs);
 }
 
@@ -549,7 +593,7 @@ bool BoardAtRest() { return Rest.seen.atRest; }
 
 bool ShowsPictureOfLastMove() { return Rest.seen.showsPlayedPicture; }
 
-bool LastMoveRefusedByAShake() { return Rest.playedPictureShaken; }
+bool LastMoveRefused() { return Rest.moveAnswered && Rest.seen.showsPlayedPicture; }
 
 void ConfirmKinds() { Rest.confirmedKinds = Rest.kinds; }
 
@@ -569,8 +613,8 @@ void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
     Rest.movePlayedMs = nowMs;
     Rest.pointerCell = lastClickedCell;
     Rest.played = Rest.seen.playable;
-    Rest.playedPictureShaken = false;
-    Rest.shakenTilesBackMs = NotSinceStart;
+    Rest.moveAnswered = false;
+    Rest.playedPictureBackMs = NotSinceStart;
 }
 
 bool IsMissedCellColour(ColourValue colour) {

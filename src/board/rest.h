@@ -82,11 +82,16 @@ struct RestRecord {
     std::int32_t pointerCell = 0;   // the cell of the last click, under the game's pointer; 0: none
     std::int64_t movePlayedMs = 0;  // when the last move was played
     ColourList played;              // the playable colours it was played on; empty: none
-    // Whether, since then, the tiles of that picture have shown off their cells: the game
-    // moved them and put them back, as a game shakes a swap it refuses.
-    bool playedPictureShaken = false;
-    // Since when that picture has shown every tile on its cell again; NotSinceStart: not now.
-    std::int64_t shakenTilesBackMs = NotSinceStart;
+    // Whether, since then, the game has moved tiles: a tile off its cell, a line, or two
+    // cells or more showing other tiles. A mark on one tile (a frame, a glow, a colour
+    // pulsing in place) is no answer.
+    bool moveAnswered = false;
+    // Since when, after that answer, the picture the move was played on has shown again with
+    // every tile on its cell, as after a shaken or swapped-back pair; NotSinceStart: not now.
+    std::int64_t playedPictureBackMs = NotSinceStart;
+    // When most of the board last showed its tiles off their cells together (a shake or a
+    // nudge of the whole board, which passes the tiles' places on its way).
+    std::int64_t boardMovedMs = NotSinceStart;
 };
 
 extern RestRecord Rest;
@@ -105,9 +110,10 @@ bool BoardAtRest();
 // Whether the picture noted last is the one the last move was played on, as far as its
 // cells are in play: at rest, the game has left that move unanswered.
 bool ShowsPictureOfLastMove();
-// Whether, since the last move, its picture has shown with tiles off their cells and come
-// back: the game answered the move by refusing it, and took both its clicks.
-bool LastMoveRefusedByAShake();
+// Whether, since the last move, the game has moved tiles and come back to the move's
+// picture: it answered the move by refusing it (a shake, a swap and back), and took both
+// its clicks.
+bool LastMoveRefused();
 // The picture noted last, at rest, was the game's own: the kinds known now are the game's.
 void ConfirmKinds();
 // The picture noted last was not the game's own (a layered window showed a board of its

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "board/capture.h"
 #include "board/tile_pictures.h"
 #include "support/bot_fixture.h"
+#include "support/game_geometry.h"
 
 namespace {
 
@@ -741,7 +743,7 @@ class ShakenMoveTest : public RestTest, public ::testing::WithParamInterface<Sha
 TEST_P(ShakenMoveTest, ThePairShakenAndPutBackTellsARefusal) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     NoteMovePlayed(NoCell, SteadyMilliseconds());
-    EXPECT_FALSE(LastMoveRefusedByAShake());
+    EXPECT_FALSE(LastMoveRefused());
     PaintSelectionMark(19);
     PaintTile(19, KindAt(19), GetParam().dx);
     PaintTile(20, KindAt(20), -GetParam().dx);
@@ -754,9 +756,9 @@ TEST_P(ShakenMoveTest, ThePairShakenAndPutBackTellsARefusal) {
     fake::AdvanceClock(UnansweredMoveMs);
     EXPECT_TRUE(Look()) << "unanswered or refused, the picture may be played again";
     EXPECT_TRUE(ShowsPictureOfLastMove());
-    EXPECT_EQ(LastMoveRefusedByAShake(), GetParam().shaken);
+    EXPECT_EQ(LastMoveRefused(), GetParam().shaken);
     NoteMovePlayed(NoCell, SteadyMilliseconds());
-    EXPECT_FALSE(LastMoveRefusedByAShake()) << "each move is judged on its own";
+    EXPECT_FALSE(LastMoveRefused()) << "each move is judged on its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ShakenMoveTest,
@@ -780,6 +782,165 @@ TEST_F(RestTest, AShakePassingTheTilesPlacesIsNoRefusalUntilItHasEnded) {
     EXPECT_FALSE(Look());
     fake::AdvanceClock(ShakeEndHoldMs);
     EXPECT_TRUE(Look()) << "back in place and held still: refused";
+}
+
+// --- A move's life: the game answers a move by moving its tiles ---------------------------
+
+// What a game shows on a clicked tile before it moves anything: it may take a tick of its
+// own (about 100 ms) to read the clicks, and mark the tile meanwhile.
+enum class Mark { Frame, RingInside, PulseInPlace, CentreInAnotherKindsColour };
+
+void PaintMark(Mark mark, int cell, int frame) {
+    switch (mark) {
+        case Mark::Frame:
+            PaintHoverFrame(cell);
+            return;
+        case Mark::RingInside:
+            PaintSelectionMark(cell);
+            return;
+        case Mark::PulseInPlace:  // the tile's colour through its centre, up and down
+            PaintTile(cell, Faded(KindAt(cell), 0.06 * (1 + frame % 5)));
+            return;
+        case Mark::CentreInAnotherKindsColour:  // a pulse through the hues, at one of them
+            PaintTile(cell, KindAt(cell + 1));
+            return;
+    }
+}
+
+struct MarkCase {
+    const char* name;
+    Mark mark;
+    int cell;                    // the tile clicked first (19) or last (20)
+    bool showsPictureOfTheMove;  // once the wait is over
+};
+
+void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
+
+class MarkedTileTest : public RestTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// A move of 19 with 20, whose last click went to 20. A mark on one of its tiles is no
+// answer: nothing is played until the move counts as unanswered, and then at once.
+TEST_P(MarkedTileTest, IsNoAnswerAndHoldsPlayNoLongerThanAnUnansweredMove) {
+    constexpr std::int64_t MarkAfterMs = 100;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    const std::int64_t played = SteadyMilliseconds();
+    NoteMovePlayed(20, played);
+    int frame = 0;
+    bool atRest = false;
+    while (!atRest && SteadyMilliseconds() - played < UnansweredMoveMs + FrameMs) {
+        if (SteadyMilliseconds() - played >= MarkAfterMs)
+            PaintMark(GetParam().mark, GetParam().cell, frame++);
+        atRest = Look();
+        if (SteadyMilliseconds() - played < UnansweredMoveMs) {
+            ASSERT_FALSE(atRest) << "played again " << SteadyMilliseconds() - played << " ms after";
+        }
+    }
+    EXPECT_TRUE(atRest) << "a marked tile holds play back";
+    EXPECT_EQ(ShowsPictureOfLastMove(), GetParam().showsPictureOfTheMove);
+    EXPECT_FALSE(LastMoveRefused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, MarkedTileTest,
+                         ::testing::Values(MarkCase{"FrameOnTheFirst", Mark::Frame, 19, true},
+                                           MarkCase{"RingOnTheFirst", Mark::RingInside, 19, true},
+                                           MarkCase{"PulseOnTheFirst", Mark::PulseInPlace, 19,
+                                                    true},
+                                           MarkCase{"PulseOnTheLast", Mark::PulseInPlace, 20, true},
+                                           MarkCase{"AnotherKindsColourOnTheFirst",
+                                                    Mark::CentreInAnotherKindsColour, 19, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Paints column `column`'s top three tiles falling `fallen` px from rest towards the next
+// row: the new tile from above the board, then those of rows 1 and 2, top down so that
+// no tile's place is cleared over one drawn before it.
+void PaintColumnFalling(int column, std::int32_t fallen, const std::array<ColourValue, 3>& tiles) {
+    for (int row = 0; row < 3; ++row) {
+        PaintTile(1 + column + 8 * row, tiles[static_cast<std::size_t>(row)], 0,
+                  fallen - geometry::CellPitch);
+    }
+}
+
+// The stages of a move in a game that reads clicks on a tick of its own, measured frame by
+// frame: a selection mark, the swap 150 ms after the second click, a pause of 180 ms with
+// the line, the line's tiles gone while the tiles above fall from rest under gravity (0.5,
+// 2, 4.5, 8 px in the first 20-ms frames), new tiles dropping in. No frame before the
+// settled board is at rest; the settled board is played at once.
+TEST_F(RestTest, AMoveAnsweredLateIsFollowedThroughEveryStageOfItsTiles) {
+    constexpr std::int64_t SwapAfterMs = 150;
+    constexpr std::int64_t SwapMs = 100;
+    constexpr std::int64_t PauseMs = 180;
+    constexpr double Gravity = 0.0025;  // px per ms per ms
+    // The move 19 with 20 makes a line of 17, 18 and 19 in the kind of 20.
+    const ColourValue x = KindAt(20);
+    const ColourValue y = KindAt(19);
+    PaintSettledBoard();
+    PaintTile(17, x);
+    PaintTile(18, x);
+    Look();
+    fake::AdvanceClock(LearnHoldMs);
+    ASSERT_TRUE(Look()) << "no line before the move";
+
+    const std::int64_t played = SteadyMilliseconds();
+    NoteMovePlayed(20, played);
+    const auto since = [played] { return SteadyMilliseconds() - played; };
+    int frame = 0;
+    while (since() < SwapAfterMs) {
+        if (since() >= 100) PaintMark(Mark::PulseInPlace, 19, frame++);
+        ASSERT_FALSE(Look()) << since() << " ms: waiting for the game's tick";
+    }
+    const std::int64_t swapStart = since();
+    while (since() - swapStart < SwapMs) {
+        const auto slid =
+            static_cast<std::int32_t>(geometry::CellPitch * (since() - swapStart) / SwapMs);
+        PaintTile(19, x, 0, 0);  // each tile drawn in the other's place, sliding over
+        PaintTile(20, y, 0, 0);
+        PaintTile(19, x, geometry::CellPitch - slid, 0);
+        PaintTile(20, y, slid - geometry::CellPitch, 0);
+        ASSERT_FALSE(Look()) << since() << " ms: swapping";
+    }
+    PaintTile(19, x);
+    PaintTile(20, y);
+    const std::int64_t pauseStart = since();
+    while (since() - pauseStart < PauseMs) ASSERT_FALSE(Look()) << since() << " ms: the line shows";
+    // Column by column, the tiles above the line and new ones from above fall one cell.
+    std::array<std::array<ColourValue, 3>, 3> columns{};
+    for (int column = 0; column < 3; ++column) {
+        columns[static_cast<std::size_t>(column)] = {KindAt(4 + column), KindAt(1 + column),
+                                                     KindAt(9 + column)};
+    }
+    const std::int64_t fallStart = since();
+    for (;;) {
+        const double t = static_cast<double>(since() - fallStart);
+        const auto fallen = static_cast<std::int32_t>(0.5 * Gravity * t * t);
+        if (fallen >= geometry::CellPitch) break;
+        for (int column = 0; column < 3; ++column) {
+            PaintColumnFalling(column, fallen, columns[static_cast<std::size_t>(column)]);
+        }
+        ASSERT_FALSE(Look()) << since() << " ms: falling " << fallen << " px";
+    }
+    for (int column = 0; column < 3; ++column)
+        PaintColumnFalling(column, geometry::CellPitch, columns[static_cast<std::size_t>(column)]);
+    EXPECT_TRUE(Look()) << "the settled board waits";
+    EXPECT_FALSE(ShowsPictureOfLastMove());
+}
+
+// A board that shakes sideways as a whole passes every tile's place on its way: it is at
+// rest only once it has held still a while after the shake.
+TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
+    constexpr std::int64_t OffsetHeldMs = 40;
+    constexpr std::int64_t HeldAfterMs = 90;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    for (const std::int32_t dx : {3, -3, 0, 2, -2, 0, 1, 0}) {
+        for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, KindAt(cell), dx, 0);
+        const std::int64_t shown = SteadyMilliseconds();
+        while (SteadyMilliseconds() - shown < OffsetHeldMs) {
+            ASSERT_FALSE(Look()) << "the board " << dx << " px off";
+        }
+    }
+    bool atRest = false;
+    const std::int64_t still = SteadyMilliseconds();
+    while (!atRest && SteadyMilliseconds() - still < 2 * HeldAfterMs) atRest = Look();
+    EXPECT_TRUE(atRest);
 }
 
 TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {
