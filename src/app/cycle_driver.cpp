@@ -14,6 +14,7 @@
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/find_move.h"
+#include "search/marked_cells.h"
 #include "search/move_answers.h"
 #include "search/pair_scan.h"
 #include "state/bot_state.h"
@@ -58,6 +59,7 @@ constexpr std::int64_t IdleAskIntervalMs = 250;
 struct CycleRecord {
     std::int64_t lastLookMs = NotSinceStart;  // when the last look at the screen began
     std::int64_t restSeenMs = 0;              // when the board was last at rest, or Start
+    std::int64_t playedMs = 0;                // when the last move was played, or Start
     std::int64_t screenUnreadableSinceMs = NotSinceStart;  // since when every read failed
     std::int64_t oneColourSinceMs = NotSinceStart;         // since when every cell read one colour
     std::int64_t askedMs = NotSinceStart;  // when a look last asked the game if it answers
@@ -77,6 +79,9 @@ void WaitForNextScreenFrame() {
 // A board that has not come to rest for this long is said to be waited for; shorter
 // waits are part of play (a move's animation).
 constexpr std::int64_t WaitingShownAfterMs = 1000;
+// A board at rest with no move played for this long is said to have none: a game
+// reshuffles a board without moves within a few seconds.
+constexpr std::int64_t NoMoveShownAfterMs = 3000;
 // Reads may fail for a moment (a secure desktop shown for a prompt); failing this long,
 // the screen cannot be read.
 constexpr std::int64_t ScreenUnreadableAfterMs = 1000;
@@ -194,8 +199,13 @@ Look PlayBoardAtRest() {
     const GameView view = ConfirmGameInView();
     if (view != GameView::InView) return AwayFromView(view);
     JudgeLastMove();
+    NoteMarkedCells(CellsLeftOut());
     bool played = FindMove();
     ProcessPendingEvents();
+    if (!played && AvoidingMarkedCells() && !ClicksRefused() && !GameFoundNotAnswering()) {
+        StopAvoidingMarkedCells();
+        played = FindMove();
+    }
     if (!played && !ClicksRefused() && !GameFoundNotAnswering()) {
         played = FindMoveAmongNearShades();
     }
@@ -205,6 +215,7 @@ Look PlayBoardAtRest() {
     // A move's last click goes to its candidate cell, where the game now takes its pointer
     // to be.
     NoteMovePlayed(Bot.candidateCell, SteadyMilliseconds());
+    Cycles.playedMs = SteadyMilliseconds();
     Status.movesPlayed.fetch_add(1);
     return Look::Played;
 }
@@ -234,6 +245,11 @@ void ReportLook(Look look) {
             return;
         case Look::MovesRefused:
             ReportStatus(HelperStatus::MovesRefused);
+            return;
+        case Look::AtRest:
+            ReportStatus(SteadyMilliseconds() - Cycles.playedMs >= NoMoveShownAfterMs
+                             ? HelperStatus::NoMoveFound
+                             : HelperStatus::Playing);
             return;
         case Look::NotAtRest:
             // A window found showing over the board is taken to show there until the
@@ -284,10 +300,12 @@ void BeginRun(bool gameNotPlaced) {
     ResetClicks();
     ResetAnswerCheck();
     BeginMoveAnswers();
+    ClearMarkedCells();
     ResetStatus(gameNotPlaced);
     BeginSession();
     Cycles = {};
     Cycles.restSeenMs = SteadyMilliseconds();
+    Cycles.playedMs = Cycles.restSeenMs;
 }
 
 void RunCycle() {

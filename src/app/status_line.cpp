@@ -37,6 +37,8 @@ std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameN
             return "等待棋盘静止";
         case HelperStatus::MovesRefused:
             return "游戏不接受走法";
+        case HelperStatus::NoMoveFound:
+            return "未找到可走的步";
         case HelperStatus::GameOutOfView:
             return "看不到游戏画面";
         case HelperStatus::GameNotAnswering:

@@ -13,6 +13,7 @@ enum class HelperStatus : std::int32_t {
     Playing,           // with the moves played since Start, and where the game stands
     WaitingForRest,    // the board has not held still for a while
     MovesRefused,      // the game left every move of the board shown unanswered
+    NoMoveFound,       // the board has rested a while without a move to play
     GameOutOfView,     // covered, minimised or moved
     GameNotAnswering,  // the game takes no messages: busy or hung
     BoardUnreadable,   // every cell reads one colour: the game draws past screen reads

@@ -617,6 +617,17 @@ void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
     Rest.playedPictureBackMs = NotSinceStart;
 }
 
+std::vector<std::int32_t> CellsLeftOut() {
+    std::vector<std::int32_t> cells;
+    if (!Rest.seen.atRest) return cells;
+    for (std::size_t cell = 0; cell < Rest.seen.playable.size(); ++cell) {
+        if (IsMissedCellColour(Rest.seen.playable[cell])) {
+            cells.push_back(static_cast<std::int32_t>(cell) + 1);
+        }
+    }
+    return cells;
+}
+
 bool IsMissedCellColour(ColourValue colour) {
     return (colour & MissedCellColourMask) == MissedCellColourBase;
 }

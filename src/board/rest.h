@@ -124,5 +124,8 @@ void ForgetUnconfirmedKinds(std::int64_t nowMs);
 // A move has just been played on the picture noted last; its last click went to the cell
 // (1..64), where the game now takes its pointer to be.
 void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs);
+// The cells (1..64) left out of play in the picture noted last, at rest: tiles changing
+// colour in place.
+std::vector<std::int32_t> CellsLeftOut();
 // True for the colour a cell left out of play is given.
 bool IsMissedCellColour(ColourValue colour);

@@ -3,6 +3,7 @@
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/cell_geometry.h"
+#include "search/marked_cells.h"
 #include "search/move_answers.h"
 #include "state/bot_state.h"
 #include "state/text_values.h"
@@ -94,7 +95,7 @@ bool NotFirstRow(std::int32_t n) {
 
 bool PlayMove(std::int32_t target, std::int32_t candidate) {
     if (!HasSamplePoint(target) || !HasSamplePoint(candidate)) return false;
-    if (IsPassedOver({target, candidate})) return false;
+    if (IsPassedOver({target, candidate}) || FirstClickAvoided(target)) return false;
     // Both points are taken before the first click, whose event processing may run
     // other handlers. The game is sent them from its window's corner: the sample points
     // are screen points, which are the game's own only while it stands at (0, 0).

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
 #include "board/rest.h"
@@ -35,7 +37,27 @@ inline void PaintBoardWithOneMove() {
     for (int cell : {1, 2, 11}) fake::SetPixel(CellX(cell), CellY(cell), 0x0000FF);
 }
 
+// Two moves: 3 with 11 (found first), then 43 with 51 in a colour of its own.
+inline void PaintBoardWithTwoMoves() {
+    constexpr ColourValue SecondMoveColour = 0x00FF00;
+    PaintBoardWithOneMove();
+    for (int cell : {41, 42, 51}) fake::SetPixel(CellX(cell), CellY(cell), SecondMoveColour);
+}
+
 inline std::intptr_t Packed(int cell) { return CellX(cell) + CellY(cell) * 65536; }
+
+// The cells pressed so far, in order.
+inline std::vector<int> ClickedCells() {
+    constexpr std::uint32_t ButtonDown = 0x0201;
+    std::vector<int> cells;
+    for (const fake::PostedMessage& posted : fake::PostedMessages()) {
+        if (posted.message != ButtonDown) continue;
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (Packed(cell) == posted.lParam) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
 
 class CycleDriverTest : public BotTest {
   protected:

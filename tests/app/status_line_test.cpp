@@ -126,6 +126,20 @@ TEST_F(StatusLineTest, BoardThatNeverRestsIsWaitedForOnlyAfterASecond) {
     EXPECT_EQ(Bot.running.load(), 1);
 }
 
+TEST_F(StatusLineTest, BoardAtRestWithoutAMoveIsSaidToHaveNoneAfterThreeSeconds) {
+    constexpr std::int64_t NoMoveShownAfterMs = 3000;
+    PaintBoardWithoutMove();
+    OnStart();
+    ASSERT_NO_FATAL_FAILURE(PlayFor(NoMoveShownAfterMs - 2 * StatusPostIntervalMs));
+    EXPECT_EQ(Shown(), "运行中：0 步") << "a game reshuffles a board without moves";
+    ASSERT_NO_FATAL_FAILURE(PlayFor(2 * StatusPostIntervalMs + cycle_test::FirstRestMs));
+    EXPECT_EQ(Shown(), "未找到可走的步");
+    EXPECT_EQ(Bot.running.load(), 1);
+    PaintBoardWithOneMove();
+    ASSERT_NO_FATAL_FAILURE(PlayFor(StatusPostIntervalMs + cycle_test::FirstRestMs));
+    EXPECT_EQ(Shown(), "运行中：1 步");
+}
+
 TEST_F(StatusLineTest, CoveredGameIsOutOfViewUntilUncovered) {
     PaintBoardWithoutMove();
     OnStart();
@@ -245,7 +259,7 @@ TEST_F(StatusLineTest, ANoticeDuringPlayShowsForAWhileAndGivesWayToWhyPlayEnded)
     EXPECT_EQ(fake::StatusText(), KeptForSession);
     ASSERT_NO_FATAL_FAILURE(PlayFor(NoticeDuringPlayMs));
     OnPanelTick();
-    EXPECT_EQ(fake::StatusText(), "运行中：0 步") << "play's status again";
+    EXPECT_EQ(fake::StatusText(), "未找到可走的步") << "play's status again";
 
     ShowNotice(PanelNotice::SettingsKeptForSession, AltF9);
     fake::CloseWindow(game_);

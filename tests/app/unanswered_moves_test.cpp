@@ -14,32 +14,13 @@ namespace {
 
 using cycle_test::CellX;
 using cycle_test::CellY;
+using cycle_test::ClickedCells;
 using cycle_test::CycleDriverTest;
-using cycle_test::Packed;
+using cycle_test::PaintBoardWithTwoMoves;
 
-constexpr std::uint32_t ButtonDown = 0x0201;
-constexpr ColourValue SecondMoveColour = 0x00FF00;
 constexpr ColourValue ThirdMoveColour = 0xFF0000;
 // Watched for this long, a game that answers nothing would have had every move tried.
 constexpr int CyclesOfSeconds = 40;
-
-// Cells clicked so far, in order.
-std::vector<int> ClickedCells() {
-    std::vector<int> cells;
-    for (const fake::PostedMessage& posted : fake::PostedMessages()) {
-        if (posted.message != ButtonDown) continue;
-        for (int cell = 1; cell <= 64; ++cell) {
-            if (Packed(cell) == posted.lParam) cells.push_back(cell);
-        }
-    }
-    return cells;
-}
-
-// Two moves: 3 with 11 (found first), then 43 with 51.
-void PaintBoardWithTwoMoves() {
-    cycle_test::PaintBoardWithOneMove();
-    for (int cell : {41, 42, 51}) fake::SetPixel(CellX(cell), CellY(cell), SecondMoveColour);
-}
 
 class UnansweredMovesTest : public CycleDriverTest {
   protected:
