@@ -349,6 +349,27 @@ TEST_F(RestTest, ATilePixelOffInACellDrawnNarrowerIsMotionOnceTwoTilesStoodThere
     EXPECT_TRUE(Look());
 }
 
+// A cell keeps the last four tiles that stood there long: one drawn a pixel wider, followed
+// by four of other kinds drawn as their kinds are, no longer widens the cell, and a tile a
+// pixel off there is motion again.
+TEST_F(RestTest, ACellForgetsAWiderTileOnceFourOthersHaveStoodThere) {
+    constexpr int Cell = 29;  // where any kind makes no line
+    constexpr std::int64_t StoodMs = 760;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    const auto stand = [this](ColourValue kind, std::int32_t dx) {
+        PaintTile(Cell, kind, dx, 0);
+        Look();
+        fake::AdvanceClock(StoodMs);
+        Look();
+    };
+    stand(KindAt(1), 1);
+    PaintTile(Cell, KindAt(3), 1, 0);
+    EXPECT_TRUE(Look()) << "the cell draws tiles a pixel wider";
+    for (const int kindCell : {2, 3, 4, 5}) stand(KindAt(kindCell), 0);  // the other kinds
+    PaintTile(Cell, KindAt(3), 1, 0);
+    EXPECT_FALSE(Look()) << "the wider tile is forgotten";
+}
+
 // A glint sweeping the upper part of a tile on its own clock cuts the tile's reach short
 // now and then, never its centre. Tiles that stood long while it lay over them teach no
 // narrower cell: a tile of a third kind is played there at once, without it.
@@ -455,6 +476,87 @@ TEST_F(RestTest, TwoTilesPulsingFromTheStartAreLeftOutAndTheRestPlayedWithinASec
         EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
     }
 }
+
+// More tiles changing colour at once than a few are a move's work (a line fading, a
+// reshuffle), never an idle effect: such a board is not played, however long it lasts.
+struct LeftOutCase {
+    int cells;
+    bool played;
+};
+
+class LeftOutCountTest : public RestTest, public ::testing::WithParamInterface<LeftOutCase> {};
+
+TEST_P(LeftOutCountTest, AtMostFourCellsAreLeftOut) {
+    constexpr std::int64_t WatchedMs = 1000;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    bool atRest = false;
+    for (int frame = 0; frame * FrameMs < WatchedMs; ++frame) {
+        for (int i = 0; i < GetParam().cells; ++i) PulseHintOver(19 + 9 * i, frame);
+        atRest = Look();
+    }
+    EXPECT_EQ(atRest, GetParam().played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, LeftOutCountTest,
+                         ::testing::Values(LeftOutCase{4, true}, LeftOutCase{5, false}),
+                         [](const auto& info) { return std::to_string(info.param.cells); });
+
+// A pulse passes through the tile's own colour for a moment once a cycle: the cell stays
+// out of play meanwhile, and the board at rest, until it has shown its kind a while.
+TEST_F(RestTest, APulsePassingItsKindsColourKeepsTheCellOutAndTheBoardAtRest) {
+    constexpr std::int64_t ThroughOwnColourMs = 100;
+    constexpr std::int64_t BackInPlayAfterMs = 150;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    int frame = 0;
+    do {
+        PulseHintOver(20, frame++);
+    } while (!Look());
+    ASSERT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
+    PaintTile(20, KindAt(20));
+    for (std::int64_t shown = 0; shown < ThroughOwnColourMs; shown += FrameMs) {
+        ASSERT_TRUE(Look()) << shown << " ms through its own colour";
+        ASSERT_TRUE(IsMissedCellColour(Rest.seen.playable[19])) << shown;
+    }
+    PulseHintOver(20, frame++);
+    EXPECT_TRUE(Look()) << "the pulse goes on: still out, and the rest played";
+    PaintTile(20, KindAt(20));
+    Look();
+    fake::AdvanceClock(BackInPlayAfterMs);
+    EXPECT_TRUE(Look());
+    EXPECT_EQ(Rest.seen.playable[19], KindAt(20)) << "back in play";
+}
+
+// While a tile pulses, a colour new to the board is learnt only from two still cells or
+// more; a single one may be a tile recoloured in place, and is left out instead.
+struct LearntBesideACase {
+    std::vector<int> cells;
+    bool learnt;
+};
+
+class LearntBesideAChangeTest : public RestTest,
+                                public ::testing::WithParamInterface<LearntBesideACase> {};
+
+TEST_P(LearntBesideAChangeTest, ANewColourIsLearntFromTwoStillCells) {
+    constexpr std::int64_t WatchedMs = 700;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    for (const int cell : GetParam().cells) PaintTile(cell, NewColour);
+    int frame = 0;
+    for (std::int64_t watched = 0; watched < WatchedMs; watched += FrameMs) {
+        PulseHintOver(60, frame++);
+        Look();
+    }
+    ASSERT_TRUE(Look());
+    for (const int cell : GetParam().cells) {
+        EXPECT_EQ(Rest.seen.playable[static_cast<std::size_t>(cell - 1)] == NewColour,
+                  GetParam().learnt)
+            << cell;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, LearntBesideAChangeTest,
+                         ::testing::Values(LearntBesideACase{{9}, false},
+                                           LearntBesideACase{{9, 40}, true}),
+                         [](const auto& info) { return std::to_string(info.param.cells.size()); });
 
 // The two tiles of a slow swap look recoloured for a while, and the rest of the board
 // still shows the picture the move was played on: the game is answering, not idle.
