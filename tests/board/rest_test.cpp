@@ -477,6 +477,21 @@ TEST_F(RestTest, TwoTilesPulsingFromTheStartAreLeftOutAndTheRestPlayedWithinASec
     }
 }
 
+// A glow drawn a pixel larger than the tile, as anti-aliased pictures grow when they
+// brighten, keeps the tile's shape: the cell is left out, and the rest played.
+TEST_F(RestTest, ATileGlowingAPixelLargerIsLeftOutAsOneRecolouredInPlace) {
+    constexpr std::int64_t PlayedWithinMs = 2 * RecolouredLeftOutMs;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    const std::int64_t start = SteadyMilliseconds();
+    bool atRest = false;
+    for (int frame = 0; !atRest && SteadyMilliseconds() - start < PlayedWithinMs; ++frame) {
+        PaintGrownTile(20, Faded(NewColour, 0.05 * (frame % 10)), 1);
+        atRest = Look() && SteadyMilliseconds() - start > FrameMs;
+    }
+    EXPECT_TRUE(atRest);
+    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
+}
+
 // More tiles changing colour at once than a few are a move's work (a line fading, a
 // reshuffle), never an idle effect: such a board is not played, however long it lasts.
 struct LeftOutCase {
