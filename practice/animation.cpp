@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "gravity.h"
 
 namespace practice {
 namespace {
@@ -21,25 +24,65 @@ double Progress(const TileMotion& motion, double amount) {
     return (amount - motion.begin) / (motion.end - motion.begin);
 }
 
+// How far a falling tile is from `from` to `to`, 0 to 1, ms after it started to fall: whole
+// pixels fallen, so that it lands exactly on its cell.
+double FallenPart(const Rect& from, const Rect& to, double ms) {
+    const int distance = std::max(std::abs(to.top - from.top), std::abs(to.left - from.left));
+    if (distance == 0) return 1;
+    const long fallen = std::min<long>(std::lround(GravityDrop(ms)), distance);
+    return static_cast<double>(fallen) / distance;
+}
+
+// A tile of `size` at (left, top) drawn `amount` of the way down to nothing around its centre.
+Rect Shrunk(int left, int top, int size, double amount) {
+    const int side = static_cast<int>(std::lround(size * (1 - amount)));
+    const int inset = (size - side) / 2;
+    return {left + inset, top + inset, left + inset + side, top + inset + side};
+}
+
 }  // namespace
 
 MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs, int stills)
-    : stages_(std::move(stages)),
-      stageMs_(std::max<std::uint64_t>(stageMs, 1)),
-      stills_(static_cast<std::uint64_t>(std::max(stills, 0))) {}
-
-std::uint64_t MoveAnimation::NextStillMs(std::uint64_t elapsedMs) const {
-    const std::uint64_t stageStart = elapsedMs / stageMs_ * stageMs_;
-    if (stills_ == 0) return stageStart + stageMs_;
-    // Still k of the stage starts at the first millisecond whose share reaches k.
-    const std::uint64_t next = (elapsedMs - stageStart) * stills_ / stageMs_ + 1;
-    return stageStart + (next * stageMs_ + stills_ - 1) / stills_;
+    : stills_(static_cast<std::uint64_t>(std::max(stills, 0))) {
+    Append(std::move(stages), stageMs);
 }
 
-double MoveAnimation::StageAmount(std::uint64_t stage, std::uint64_t elapsedMs) const {
-    const std::uint64_t intoStage = elapsedMs - stage * stageMs_;
-    if (stills_ == 0) return std::min(1.0, static_cast<double>(intoStage) / stageMs_);
-    const std::uint64_t still = std::min(intoStage * stills_ / stageMs_, stills_ - 1);
+MoveAnimation::MoveAnimation(std::vector<AnimationStage> stages,
+                             const std::vector<std::uint64_t>& stageMs, int stills)
+    : stills_(static_cast<std::uint64_t>(std::max(stills, 0))) {
+    for (size_t i = 0; i < stages.size(); ++i) {
+        Append({std::move(stages[i])}, i < stageMs.size() ? stageMs[i] : 0);
+    }
+}
+
+void MoveAnimation::Append(std::vector<AnimationStage> stages, std::uint64_t stageMs) {
+    for (AnimationStage& stage : stages) {
+        ends_.push_back(LengthMs() + std::max<std::uint64_t>(stageMs, 1));
+        stages_.push_back(std::move(stage));
+    }
+}
+
+size_t MoveAnimation::StageAt(std::uint64_t elapsedMs) const {
+    const auto end = std::upper_bound(ends_.begin(), ends_.end(), elapsedMs);
+    return std::min(static_cast<size_t>(end - ends_.begin()), stages_.size() - 1);
+}
+
+std::uint64_t MoveAnimation::NextStillMs(std::uint64_t elapsedMs) const {
+    if (stages_.empty()) return elapsedMs;
+    const size_t stage = StageAt(elapsedMs);
+    const std::uint64_t stageStart = StageStart(stage);
+    const std::uint64_t stageMs = StageLength(stage);
+    if (stills_ == 0) return stageStart + stageMs;
+    // Still k of the stage starts at the first millisecond whose share reaches k.
+    const std::uint64_t next = (elapsedMs - stageStart) * stills_ / stageMs + 1;
+    return stageStart + (next * stageMs + stills_ - 1) / stills_;
+}
+
+double MoveAnimation::StageAmount(size_t stage, std::uint64_t elapsedMs) const {
+    const std::uint64_t intoStage = elapsedMs - StageStart(stage);
+    const std::uint64_t stageMs = StageLength(stage);
+    if (stills_ == 0) return std::min(1.0, static_cast<double>(intoStage) / stageMs);
+    const std::uint64_t still = std::min(intoStage * stills_ / stageMs, stills_ - 1);
     return static_cast<double>(still + 1) / static_cast<double>(stills_);
 }
 
@@ -47,18 +90,25 @@ std::vector<TileSprite> MoveAnimation::TilesAt(std::uint64_t elapsedMs, Frame fr
                                                const TileLook& look) const {
     std::vector<TileSprite> tiles;
     if (stages_.empty()) return tiles;
-    const std::uint64_t stage = std::min<std::uint64_t>(elapsedMs / stageMs_, stages_.size() - 1);
+    const size_t stage = StageAt(elapsedMs);
     const double stageAmount = StageAmount(stage, elapsedMs);
+    // Falls keep time in milliseconds: the moment the picture stands for, into the stage.
+    const double stageMs = static_cast<double>(StageLength(stage));
+    const double intoStage =
+        stills_ == 0 ? std::min(static_cast<double>(elapsedMs - StageStart(stage)), stageMs)
+                     : stageAmount * stageMs;
     const Rect board = BoardRect(frame);
     for (const TileMotion& motion : stages_[stage]) {
-        const double amount = Progress(motion, stageAmount);
-        if (motion.vanishes && amount >= 1) continue;
         const Rect from = TileRect(motion.from, frame, look);
         const Rect to = TileRect(motion.to, frame, look);
+        const double amount =
+            motion.falls ? FallenPart(from, to, intoStage) : Progress(motion, stageAmount);
+        if (motion.vanishes && amount >= 1) continue;
         const int left =
             Between(from.left + motion.fromNudge.x, to.left + motion.toNudge.x, amount);
         const int top = Between(from.top + motion.fromNudge.y, to.top + motion.toNudge.y, amount);
-        const Rect whole{left, top, left + look.size, top + look.size};
+        const Rect whole = motion.shrinks ? Shrunk(left, top, look.size, amount)
+                                          : Rect{left, top, left + look.size, top + look.size};
         const Rect shown = Intersection(whole, board);
         if (shown.Empty()) continue;
         TileSprite tile{whole, shown, BlendColour(motion.fromColour, motion.toColour, amount), {}};

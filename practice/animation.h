@@ -56,6 +56,12 @@ struct TileMotion {
     double end = 1;
     // A tile that fades out on its own is gone, no longer drawn, once its fade is done.
     bool vanishes = false;
+    // A tile that falls starts from rest at the stage's start and drops under gravity
+    // (gravity.h) until it reaches `to`, where it stops; begin and end do not apply.
+    bool falls = false;
+    // A tile that shrinks is drawn smaller around its own centre through its part of the
+    // stage, down to nothing; with `vanishes` it is gone from then on.
+    bool shrinks = false;
 };
 using AnimationStage = std::vector<TileMotion>;
 
@@ -64,9 +70,13 @@ class MoveAnimation {
     // stills 0: every moment shows the stage as it stands then; N: each stage shows N
     // still pictures in turn, in equal shares of it, each the stage at the end of its share.
     MoveAnimation(std::vector<AnimationStage> stages, std::uint64_t stageMs, int stills = 0);
+    // Stages of their own lengths, stageMs[i] for stages[i] (each at least 1 ms).
+    MoveAnimation(std::vector<AnimationStage> stages, const std::vector<std::uint64_t>& stageMs,
+                  int stills = 0);
+    // More stages after the last, each stageMs long (at least 1 ms).
+    void Append(std::vector<AnimationStage> stages, std::uint64_t stageMs);
 
-    std::uint64_t LengthMs() const { return stageMs_ * stages_.size(); }
-    std::uint64_t StageMs() const { return stageMs_; }
+    std::uint64_t LengthMs() const { return ends_.empty() ? 0 : ends_.back(); }
     // When the still picture shown at elapsedMs gives way to the next: the next still's
     // start with stills, else the next stage's.
     std::uint64_t NextStillMs(std::uint64_t elapsedMs) const;
@@ -76,11 +86,15 @@ class MoveAnimation {
                                     const TileLook& look = {}) const;
 
   private:
+    // The stage shown at elapsedMs: the last one from LengthMs on.
+    size_t StageAt(std::uint64_t elapsedMs) const;
+    std::uint64_t StageStart(size_t stage) const { return stage == 0 ? 0 : ends_[stage - 1]; }
+    std::uint64_t StageLength(size_t stage) const { return ends_[stage] - StageStart(stage); }
     // How far through its stage elapsedMs is, 0 to 1, as the stage's picture shows it.
-    double StageAmount(std::uint64_t stage, std::uint64_t elapsedMs) const;
+    double StageAmount(size_t stage, std::uint64_t elapsedMs) const;
 
     std::vector<AnimationStage> stages_;
-    std::uint64_t stageMs_;
+    std::vector<std::uint64_t> ends_;  // each stage's end, from the animation's start
     std::uint64_t stills_;
 };
 

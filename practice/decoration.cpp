@@ -4,6 +4,7 @@
 
 #include "gem.h"
 #include "idle_maths.h"
+#include "idle_sweep.h"
 #include "locks.h"
 #include "palette.h"
 #include "tile_effects.h"
@@ -257,6 +258,11 @@ Decoration Decorate(const IdleScene& scene) {
     if (scene.kinds.marks) Marks(scene, decoration.over);
     decoration.under = KeptOut(decoration.under, scene.frame);
     decoration.over = KeptOut(decoration.over, scene.frame);
+    // The sweep keeps out by a rule of its own, which lets it above its tile's sample point.
+    if (scene.kinds.sweep) {
+        const std::vector<ColourRect> bands = SweepBands(scene);
+        decoration.over.insert(decoration.over.end(), bands.begin(), bands.end());
+    }
     return decoration;
 }
 

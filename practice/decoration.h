@@ -1,11 +1,12 @@
 #pragma once
-// Idle decoration: glints, sparkles, marks, drifting particles and the hint's pulse, worked
-// out from the time, the tiles on screen, the selection and the cell under the pointer.
-// It only adds coloured rectangles to the picture and never feeds back into the game.
+// Idle decoration: glints, sparkles, marks, drifting particles, sweeps and the hint's pulse,
+// worked out from the time, the tiles on screen, the selection and the cell under the
+// pointer. It only adds coloured rectangles to the picture and never feeds back into the game.
 //
 // The helper reads one pixel per cell. Apart from the hint, which is allowed to recolour
-// its tile, nothing here comes within kKeepOut pixels of any cell's sample point or uses
-// a kind's colour; KeptOut enforces both on everything Decorate returns.
+// its tile, and the sweep, which is allowed above its own tile's sample point's row
+// (idle_sweep.h), nothing here comes within kKeepOut pixels of any cell's sample point or
+// uses a kind's colour; KeptOut enforces both on everything else Decorate returns.
 
 #include <cstdint>
 #include <optional>

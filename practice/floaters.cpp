@@ -96,12 +96,20 @@ void AddCut(std::vector<ColourRect>& out, const Rect& r, const Rect& board, std:
 
 std::vector<ScoreText> MoveScoreTexts(const MoveResult& move, std::uint64_t moveMs,
                                       std::uint64_t stageMs, AnimationStyle style) {
+    std::vector<std::uint64_t> clearingMs;
+    for (int cascade = 0; cascade < move.cascades; ++cascade) {
+        clearingMs.push_back(static_cast<std::uint64_t>(ClearingStage(style, cascade)) * stageMs);
+    }
+    return MoveScoreTexts(move, moveMs, clearingMs);
+}
+
+std::vector<ScoreText> MoveScoreTexts(const MoveResult& move, std::uint64_t moveMs,
+                                      const std::vector<std::uint64_t>& clearingMs) {
     std::vector<ScoreText> texts;
     for (int cascade = 0; cascade < move.cascades; ++cascade) {
         const std::vector<Cell> cells = ClearedCells(move, cascade);
-        if (cells.empty()) continue;
-        const std::uint64_t stage = static_cast<std::uint64_t>(ClearingStage(style, cascade));
-        texts.push_back({moveMs + stage * stageMs, MiddleCell(cells),
+        if (cells.empty() || static_cast<size_t>(cascade) >= clearingMs.size()) continue;
+        texts.push_back({moveMs + clearingMs[static_cast<size_t>(cascade)], MiddleCell(cells),
                          static_cast<int>(cells.size()) * kPointsPerTile});
     }
     return texts;

@@ -53,6 +53,9 @@ struct ScoreText {
 // show: with an animation of stageMs a stage, at its clearing stage; without (0), at once.
 std::vector<ScoreText> MoveScoreTexts(const MoveResult& move, std::uint64_t moveMs,
                                       std::uint64_t stageMs, AnimationStyle style);
+// The same with each cascade's clearing starting clearingMs[cascade] after the move.
+std::vector<ScoreText> MoveScoreTexts(const MoveResult& move, std::uint64_t moveMs,
+                                      const std::vector<std::uint64_t>& clearingMs);
 // What a text shows, e.g. "+30".
 std::string ScoreLabel(int points);
 // The text's box in client coordinates at nowMs: centred on its cell's sample point at the
@@ -95,6 +98,7 @@ struct FloatingText {
 struct FloaterPicture {
     std::vector<FloatingText> texts;
     std::vector<ColourRect> sparks;
+    std::vector<ColourRect> lightBand;  // --light-band (light_band.h), under the sparks
 };
 
 }  // namespace practice

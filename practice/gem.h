@@ -25,8 +25,9 @@ constexpr int kGemFlatRightInset = 6;
 constexpr int kGemFlatBottomInset = 7;
 constexpr int kGemFlatRight = kTileSize - kGemFlatRightInset;    // exclusive
 constexpr int kGemFlatBottom = kTileSize - kGemFlatBottomInset;  // exclusive
-// Gems are drawn from this size up to kMaxGemSize (a tile that grows under the pointer).
-constexpr int kMinGemSize = 24;
+// Gems are drawn from this size (a tile shrinking away as it clears) up to kMaxGemSize (a
+// tile that grows under the pointer).
+constexpr int kMinGemSize = 1;
 constexpr int kMaxGemSize = 64;
 // Pixels cut off each corner of the table, counted along the diagonal.
 constexpr int kGemFlatCut = 4;

@@ -34,10 +34,17 @@ constexpr Choice<InputMode> kInputModes[] = {{"strict", InputMode::kStrict},
                                              {"early", InputMode::kEarly}};
 constexpr Choice<FadeStyle> kFadeStyles[] = {{"together", FadeStyle::kTogether},
                                              {"tiles", FadeStyle::kTiles}};
+constexpr Choice<RemovalStyle> kRemovalStyles[] = {{"fade", RemovalStyle::kFade},
+                                                   {"shrink", RemovalStyle::kShrink}};
 constexpr Choice<Floaters> kFloaters[] = {{"none", Floaters::kNone},
                                           {"text", Floaters::kText},
                                           {"sparks", Floaters::kSparks},
                                           {"all", Floaters::kAll}};
+constexpr Choice<ClickOn> kClickOns[] = {{"press", ClickOn::kPress},
+                                         {"release", ClickOn::kRelease}};
+constexpr Choice<SelectionStyle> kSelectionStyles[] = {{"ring", SelectionStyle::kRing},
+                                                       {"frame-pulse", SelectionStyle::kFramePulse},
+                                                       {"marker", SelectionStyle::kMarker}};
 
 template <typename T, size_t N>
 bool ParseChoice(const std::string* text, const Choice<T> (&choices)[N], T& out) {
@@ -59,15 +66,17 @@ const char* ChoiceName(T value, const Choice<T> (&choices)[N]) {
     return "";
 }
 
-// Each kind's name and its switch, in the order they are logged.
+// Each kind's name and its switch, in the order they are logged. Kinds added later stay out
+// of `all`, so that games given `all` before they existed look as they did.
 struct IdleName {
     const char* name;
     bool IdleKinds::*flag;
+    bool inAll = true;
 };
 constexpr IdleName kIdleNames[] = {
     {"glint", &IdleKinds::glint}, {"sparkle", &IdleKinds::sparkle},
     {"marks", &IdleKinds::marks}, {"particles", &IdleKinds::particles},
-    {"hint", &IdleKinds::hint},
+    {"hint", &IdleKinds::hint},   {"sweep", &IdleKinds::sweep, false},
 };
 
 // none, all, or names joined by commas; false when a name is unknown or missing.
@@ -78,7 +87,7 @@ bool ParseIdleKinds(const std::string& text, IdleKinds& out) {
         return true;
     }
     if (text == "all") {
-        for (const IdleName& idle : kIdleNames) kinds.*idle.flag = true;
+        for (const IdleName& idle : kIdleNames) kinds.*idle.flag = idle.inAll;
         out = kinds;
         return true;
     }
@@ -116,11 +125,13 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 const char* const kUsage =
     "quelmar-practice.exe [--at X Y] [--minimised] [--kinds N] [--seed S] [--animation-ms M] "
     "[--animation steps|smooth] [--log PATH] [--ready none|first|rounds] [--round-seconds N] "
-    "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint] [--hint-seconds N] "
+    "[--dpi-aware] [--idle none|all|glint,sparkle,marks,particles,hint,sweep] [--hint-seconds N] "
     "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
     "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
     "[--locked N] [--second-click-ms N] [--fade together|tiles] [--subpixel] "
-    "[--floaters none|text|sparks|all] [--hang-for N] [--black-for N] [--random-game SEED]";
+    "[--removal fade|shrink] [--shake-board] [--light-band] "
+    "[--floaters none|text|sparks|all] [--hang-for N] [--black-for N] [--click-tick MS] "
+    "[--click-on press|release] [--selection ring|frame-pulse|marker] [--random-game SEED]";
 
 const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
@@ -135,6 +146,12 @@ const char* InputModeName(InputMode mode) { return ChoiceName(mode, kInputModes)
 const char* FadeStyleName(FadeStyle style) { return ChoiceName(style, kFadeStyles); }
 
 const char* FloatersName(Floaters floaters) { return ChoiceName(floaters, kFloaters); }
+
+const char* RemovalStyleName(RemovalStyle style) { return ChoiceName(style, kRemovalStyles); }
+
+const char* ClickOnName(ClickOn clickOn) { return ChoiceName(clickOn, kClickOns); }
+
+const char* SelectionStyleName(SelectionStyle style) { return ChoiceName(style, kSelectionStyles); }
 
 bool ShowsScoreTexts(Floaters floaters) {
     return floaters == Floaters::kText || floaters == Floaters::kAll;
@@ -181,6 +198,10 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             o.drift = true;
         } else if (name == "--subpixel") {
             o.subpixel = true;
+        } else if (name == "--shake-board") {
+            o.shakeBoard = true;
+        } else if (name == "--light-band") {
+            o.lightBand = true;
         } else if (name == "--at") {
             if (!value(2) || !ParseNumber(*value(1), -kMaxCoordinate, kMaxCoordinate, o.x) ||
                 !ParseNumber(*value(2), -kMaxCoordinate, kMaxCoordinate, o.y)) {
@@ -207,8 +228,8 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             }
         } else if (name == "--idle") {
             if (!value(1) || !ParseIdleKinds(*value(1), o.idle)) {
-                return "--idle needs none, all, or some of glint,sparkle,marks,particles,hint "
-                       "joined by commas";
+                return "--idle needs none, all, or some of glint,sparkle,marks,particles,hint,"
+                       "sweep joined by commas";
             }
             ++i;
         } else if (name == "--hint-seconds") {
@@ -256,9 +277,23 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             }
         } else if (name == "--fade") {
             if (!choice(kFadeStyles, o.fade)) return "--fade needs together or tiles";
+        } else if (name == "--removal") {
+            if (!choice(kRemovalStyles, o.removal)) return "--removal needs fade or shrink";
         } else if (name == "--floaters") {
             if (!choice(kFloaters, o.floaters)) {
                 return "--floaters needs none, text, sparks or all";
+            }
+        } else if (name == "--click-tick") {
+            // 0 turns the tick off.
+            if (!number(0, kMaxClickTickMs, o.clickTickMs) ||
+                (o.clickTickMs != 0 && o.clickTickMs < kMinClickTickMs)) {
+                return "--click-tick needs 0 (off) or a number of ms from 20 to 500";
+            }
+        } else if (name == "--click-on") {
+            if (!choice(kClickOns, o.clickOn)) return "--click-on needs press or release";
+        } else if (name == "--selection") {
+            if (!choice(kSelectionStyles, o.selection)) {
+                return "--selection needs ring, frame-pulse or marker";
             }
         } else {
             return "unknown option: " + name;

@@ -30,7 +30,9 @@ struct IdleKinds {
     bool marks = false;      // a pulsing ring on the selection, a frame around the hovered tile
     bool particles = false;  // specks drifting through the gaps between tiles
     bool hint = false;       // after a while without a move, a tile of a valid move pulses
-    bool Any() const { return glint || sparkle || marks || particles || hint; }
+    // A bright band sweeping down the upper part of each tile; never part of `all`.
+    bool sweep = false;
+    bool Any() const { return glint || sparkle || marks || particles || hint || sweep; }
     friend bool operator==(const IdleKinds&, const IdleKinds&) = default;
 };
 
@@ -54,6 +56,12 @@ enum class FadeStyle {
     kTiles,     // one after another, each from its own moment of the stage
 };
 
+// How a smooth animation takes the tiles a move clears away.
+enum class RemovalStyle {
+    kFade,    // they fade into the board's colour through a stage of their own
+    kShrink,  // after a pause they shrink to their centres while the tiles above fall
+};
+
 // Things drawn over the board that are no tiles and cross tile centres (floaters.h).
 enum class Floaters {
     kNone,
@@ -63,6 +71,19 @@ enum class Floaters {
 };
 bool ShowsScoreTexts(Floaters floaters);
 bool ShowsSparks(Floaters floaters);
+
+// Which left-button message plays on the board (and on the ready button).
+enum class ClickOn {
+    kPress,    // the press, as ever
+    kRelease,  // the release, at its own point; presses are only logged
+};
+
+// How the selected tile shows.
+enum class SelectionStyle {
+    kRing,        // a ring over the tile's edge: still, or pulsing with --idle marks
+    kFramePulse,  // a frame in the gap around it, and soon its whole face pulsing
+    kMarker,      // a still square behind it, showing in the gaps around it
+};
 
 struct Options {
     int x = 200;
@@ -91,10 +112,20 @@ struct Options {
     // selected; sooner, it selects the pressed tile instead. 0: at once.
     int secondClickMs = 0;
     FadeStyle fade = FadeStyle::kTogether;
+    RemovalStyle removal = RemovalStyle::kFade;
+    // After each valid move the whole board shakes sideways before it rests.
+    bool shakeBoard = false;
+    // A band of light sweeping across the board every few seconds, over everything.
+    bool lightBand = false;
     // Each cell draws the tiles' flat areas a pixel or two off and one kind a unit off in
     // colour, as pictures drawn at sub-pixel offsets show (subpixel.h).
     bool subpixel = false;
     Floaters floaters = Floaters::kNone;
+    // Presses wait in one slot, the last one winning, for the game's logic tick, one every
+    // this many ms from the start; 0: each is played as it comes.
+    int clickTickMs = 0;
+    ClickOn clickOn = ClickOn::kPress;
+    SelectionStyle selection = SelectionStyle::kRing;
     // How long the window stops answering, and shows all black, at each such request
     // (requests.h); 0: requests are ignored.
     int hangSeconds = 0;
@@ -107,6 +138,8 @@ constexpr int kMaxLonePercent = 90;
 constexpr int kMaxHintTiles = 2;
 constexpr int kMaxSecondClickMs = 500;
 constexpr int kMaxRequestSeconds = 600;
+constexpr int kMinClickTickMs = 20;
+constexpr int kMaxClickTickMs = 500;
 
 struct ParsedOptions {
     Options options;
@@ -122,7 +155,10 @@ const char* TileStyleName(TileStyle style);
 const char* HoverEffectName(HoverEffect effect);
 const char* InputModeName(InputMode mode);
 const char* FadeStyleName(FadeStyle style);
+const char* RemovalStyleName(RemovalStyle style);
 const char* FloatersName(Floaters floaters);
+const char* ClickOnName(ClickOn clickOn);
+const char* SelectionStyleName(SelectionStyle style);
 // The chosen kinds by name, in a fixed order; empty for none.
 std::vector<std::string> IdleKindNames(const IdleKinds& kinds);
 extern const char* const kUsage;

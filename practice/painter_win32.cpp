@@ -111,8 +111,9 @@ void PaintScoreText(HDC dc, const FloatingText& text) {
 
 // Floaters go over everything on the board, cut to its area.
 void PaintFloaters(HDC dc, const FloaterPicture& floaters, Frame frame, const Fonts& fonts) {
-    if (floaters.texts.empty() && floaters.sparks.empty()) return;
+    if (floaters.texts.empty() && floaters.sparks.empty() && floaters.lightBand.empty()) return;
     const ClipScope clip(dc, ToRect(BoardRect(frame)));
+    for (const ColourRect& piece : floaters.lightBand) Fill(dc, ToRect(piece.rect), piece.colour);
     for (const ColourRect& piece : floaters.sparks) Fill(dc, ToRect(piece.rect), piece.colour);
     const SelectScope font(dc, fonts.floater);
     for (const FloatingText& text : floaters.texts) PaintScoreText(dc, text);

@@ -39,6 +39,26 @@ constexpr int kSubpixelRolls = 10;
 constexpr int kFloaterRolls = 10;
 // Floaters other than none, drawn by their place in their enum.
 constexpr int kAllFloaters = static_cast<int>(Floaters::kAll);
+// Few games shrink their cleared tiles, shake the board after a move, sweep a band down each
+// tile or pass a band of light over the board; drawn after the floaters, in that order, for
+// the same reason.
+constexpr int kShrinkRolls = 10;
+constexpr int kShakeBoardRolls = 10;
+constexpr int kSweepRolls = 10;
+constexpr int kLightBandRolls = 10;
+
+// Few games tick their clicks, act on the release or show the selection otherwise. These
+// are drawn last, from a generator of their own, so that every seed draws the rest of its
+// game as it always has and draws added to the main one never move these. Its salt is one
+// under which the games the end-to-end tests measure draw none of them.
+constexpr std::uint64_t kClickDrawSalt = 0x436C69636B75ULL;
+constexpr int kClickTickRolls = 10;
+constexpr int kMinDrawnClickTickMs = 50;
+constexpr int kMaxDrawnClickTickMs = 150;
+constexpr int kClickOnRolls = 10;
+constexpr int kSelectionRolls = 10;
+// Selection looks other than the ring, drawn by their place in their enum.
+constexpr int kLastSelection = static_cast<int>(SelectionStyle::kMarker);
 
 bool Coin(Rng& rng) { return rng.Below(2) == 0; }
 
@@ -81,6 +101,16 @@ Options RandomGame(std::uint64_t seed) {
     o.fade = rng.Below(kFadeRolls) == 0 ? FadeStyle::kTiles : FadeStyle::kTogether;
     o.subpixel = rng.Below(kSubpixelRolls) == 0;
     o.floaters = static_cast<Floaters>(RarelyBetween(rng, kFloaterRolls, 1, kAllFloaters));
+    o.removal = rng.Below(kShrinkRolls) == 0 ? RemovalStyle::kShrink : RemovalStyle::kFade;
+    o.shakeBoard = rng.Below(kShakeBoardRolls) == 0;
+    o.idle.sweep = rng.Below(kSweepRolls) == 0;
+    o.lightBand = rng.Below(kLightBandRolls) == 0;
+    Rng clicks(seed ^ kClickDrawSalt);
+    o.clickTickMs =
+        RarelyBetween(clicks, kClickTickRolls, kMinDrawnClickTickMs, kMaxDrawnClickTickMs);
+    o.clickOn = clicks.Below(kClickOnRolls) == 0 ? ClickOn::kRelease : ClickOn::kPress;
+    o.selection =
+        static_cast<SelectionStyle>(RarelyBetween(clicks, kSelectionRolls, 1, kLastSelection));
     return o;
 }
 

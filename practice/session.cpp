@@ -5,12 +5,15 @@
 #include <tuple>
 #include <vector>
 
+#include "board_shake.h"
 #include "decoration.h"
+#include "light_band.h"
 #include "lock_look.h"
 #include "locks.h"
 #include "move_stages.h"
 #include "palette.h"
 #include "shake_stages.h"
+#include "shrink_removal.h"
 #include "tile_effects.h"
 
 namespace practice {
@@ -66,6 +69,9 @@ Session::Session(const Options& options, std::uint64_t seed, LogSink sink, std::
       nowMs_(nowMs),
       game_(seed, KindMix{options.kinds, options.special, options.lonePercent}, options.locks) {
     if (options.subpixel) subpixel_.emplace(seed, options.kinds, options.tiles);
+    if (options.clickTickMs > 0) {
+        clickTicker_.emplace(static_cast<std::uint64_t>(options.clickTickMs), nowMs);
+    }
     LogStart();
     LogSubpixel();
     if (options_.ready == ReadyMode::kNone) {
@@ -103,6 +109,12 @@ void Session::LogStart() {
             .Add("drift", options.drift)
             .Add("input", InputModeName(options.input))
             .Add("random_game", options.randomGame)
+            .Add("click_tick_ms", options.clickTickMs)
+            .Add("click_on", ClickOnName(options.clickOn))
+            .Add("selection", SelectionStyleName(options.selection))
+            .Add("removal", RemovalStyleName(options.removal))
+            .Add("shake_board", options.shakeBoard)
+            .Add("light_band", options.lightBand)
             .Add("locked", options.locks)
             .Add("second_click_ms", options.secondClickMs)
             .Add("fade", FadeStyleName(options.fade))
@@ -148,12 +160,14 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
         if (cell != hover_) hoverSinceMs_ = nowMs;
         hover_ = cell;
     }
-    if (message.message != kLeftButtonDown) return;
+    if (message.message != ClickMessage()) return;
     // The animation keeps time by the clock: a press that comes once its time is up, ahead
     // of a timer that runs late on a busy machine, is played on the settled board.
     if (phase_ == Phase::kAnimating && nowMs - animationStartMs_ >= animation_->LengthMs()) {
         EndAnimation();
     }
+    // So does the click tick: one due before this click plays what waited for it.
+    if (clickTicker_) PlayDueClick(nowMs);
     switch (phase_) {
         case Phase::kReady:
             if (ReadyButtonRect(frame).Contains(point)) {
@@ -168,13 +182,15 @@ void Session::OnMouse(const MouseMessage& message, Frame frame, std::uint64_t no
             }
             return;
         case Phase::kAnimating:
-            Ignore("animating", point);
+            if (cell) {
+                ClickWhileAnimating({*cell, point, message.time});
+            } else {
+                Ignore("animating", point);
+            }
             return;
         case Phase::kPlaying:
             if (cell) {
-                hint_.clear();
-                idleSinceMs_ = nowMs;
-                Play(*cell, nowMs, message.time);
+                TakeClick({*cell, point, message.time}, nowMs);
             } else {
                 Ignore("outside", point);
             }
@@ -238,11 +254,15 @@ void Session::Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime) {
         LogLocks();
     }
     if (valid && ShowsScoreTexts(options_.floaters)) {
-        const std::vector<ScoreText> texts = MoveScoreTexts(
-            move, nowMs, static_cast<std::uint64_t>(options_.animationMs), options_.animation);
+        const auto stageMs = static_cast<std::uint64_t>(options_.animationMs);
+        const std::vector<ScoreText> texts =
+            ShrinksCleared(options_)
+                ? MoveScoreTexts(move, nowMs, ShrinkClearingStartsMs(move, stageMs))
+                : MoveScoreTexts(move, nowMs, stageMs, options_.animation);
         texts_.insert(texts_.end(), texts.begin(), texts.end());
     }
-    if (valid && options_.animationMs > 0) {
+    // The board's shake shows even when the move itself is not animated.
+    if (valid && (options_.animationMs > 0 || options_.shakeBoard)) {
         Animate(before, outcome, nowMs);
     } else {
         Rest("move");
@@ -250,14 +270,26 @@ void Session::Play(Cell cell, std::uint64_t nowMs, std::uint32_t pressTime) {
 }
 
 void Session::Animate(const Board& before, const ClickOutcome& outcome, std::uint64_t nowMs) {
-    std::vector<AnimationStage> stages = options_.animation == AnimationStyle::kSmooth
-                                             ? SmoothStages(before, *outcome.previous, outcome.cell,
-                                                            outcome.move, colours_, options_.fade)
-                                             : StepStages(outcome.move, colours_, options_.fade);
-    StartAnimation(
-        MoveAnimation(std::move(stages), static_cast<std::uint64_t>(options_.animationMs),
-                      MoveStills(options_.animation, options_.fade)),
-        Motion::kMove, nowMs);
+    const auto stageMs = static_cast<std::uint64_t>(options_.animationMs);
+    MoveAnimation animation({}, stageMs);
+    if (ShrinksCleared(options_)) {
+        TimedStages timed =
+            ShrinkStages(before, *outcome.previous, outcome.cell, outcome.move, colours_, stageMs);
+        animation = MoveAnimation(std::move(timed.stages), timed.stageMs);
+    } else if (stageMs > 0) {
+        std::vector<AnimationStage> stages =
+            options_.animation == AnimationStyle::kSmooth
+                ? SmoothStages(before, *outcome.previous, outcome.cell, outcome.move, colours_,
+                               options_.fade)
+                : StepStages(outcome.move, colours_, options_.fade);
+        animation = MoveAnimation(std::move(stages), stageMs,
+                                  MoveStills(options_.animation, options_.fade));
+    }
+    // The board shakes once the move has settled; it rests only after the shake.
+    if (options_.shakeBoard) {
+        animation.Append(BoardShakeStages(game_.GetBoard(), colours_), kBoardShakeStepMs);
+    }
+    StartAnimation(std::move(animation), Motion::kMove, nowMs);
 }
 
 void Session::Refuse(const ClickOutcome& outcome, std::uint64_t nowMs) {
@@ -294,7 +326,10 @@ void Session::StartAnimation(MoveAnimation animation, Motion motion, std::uint64
     phase_ = Phase::kAnimating;
 }
 
-void Session::EndAnimation() { Rest(motion_ == Motion::kShake ? "refused" : "move"); }
+void Session::EndAnimation() {
+    Rest(motion_ == Motion::kShake ? "refused" : "move");
+    PlayQueuedReleases();
+}
 
 void Session::LogLocks() {
     if (options_.locks == 0) return;
@@ -328,12 +363,14 @@ void Session::OnTick(std::uint64_t nowMs) {
     if (phase_ == Phase::kAnimating) {
         frameMs_ = nowMs;
         const std::uint64_t elapsed = nowMs - animationStartMs_;
-        // A shake starts and ends on the board as it stands, so only a move rests early.
+        // A shake starts and ends on the board as it stands, so only a move rests early; the
+        // board's shake shows the settled board still in places and must end by the clock.
         const bool early = motion_ == Motion::kMove && options_.input == InputMode::kEarly &&
-                           ShowsSettledBoard(elapsed);
+                           !options_.shakeBoard && ShowsSettledBoard(elapsed);
         if (elapsed >= animation_->LengthMs() || early) EndAnimation();
     }
     EndRoundIfOver(nowMs);
+    if (clickTicker_) PlayDueClick(nowMs);
     StartHintIfDue(nowMs);
     std::erase_if(texts_,
                   [&](const ScoreText& text) { return nowMs >= text.startMs + kScoreTextLifeMs; });
@@ -381,11 +418,21 @@ std::optional<std::uint64_t> Session::NextWakeMs() const {
     if (options_.ready == ReadyMode::kRounds && phase_ != Phase::kReady) {
         if (!wake || roundEndMs_ < *wake) wake = roundEndMs_;
     }
+    if (const std::optional<std::uint64_t> tick = ClickWakeMs()) {
+        if (!wake || *tick < *wake) wake = *tick;
+    }
+    // The light band needs frames only while it crosses the board.
+    if (options_.lightBand && phase_ != Phase::kReady) {
+        const std::uint64_t sinceStart = nowMs_ > startMs_ ? nowMs_ - startMs_ : 0;
+        const std::uint64_t band = startMs_ + NextLightBandMs(sinceStart);
+        if (!wake || band < *wake) wake = band;
+    }
     // Decoration, tile effects and floaters move on every frame while the board shows.
     const bool floating =
         !texts_.empty() || (ShowsSparks(options_.floaters) && phase_ == Phase::kPlaying);
-    const bool moving =
-        options_.idle.Any() || options_.hover != HoverEffect::kNone || options_.drift || floating;
+    const bool pulsing = options_.selection == SelectionStyle::kFramePulse && Selection();
+    const bool moving = options_.idle.Any() || options_.hover != HoverEffect::kNone ||
+                        options_.drift || floating || pulsing;
     if (moving && phase_ != Phase::kReady) {
         const std::uint64_t frame = nowMs_ + kFrameMs;
         if (!wake || frame < *wake) wake = frame;
@@ -406,7 +453,10 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
     picture.tiles = Tiles(frame);
     picture.subpixel = subpixel_;
     const std::optional<Cell> selection = Animating() ? std::nullopt : Selection();
-    if (!options_.idle.marks) picture.plainSelection = selection;
+    // The ring, still or pulsing with marks, is the selection's look unless another is asked.
+    const std::optional<Cell> ringed =
+        options_.selection == SelectionStyle::kRing ? selection : std::nullopt;
+    if (!options_.idle.marks) picture.plainSelection = ringed;
     if (options_.idle.Any()) {
         IdleScene scene;
         scene.kinds = options_.idle;
@@ -415,7 +465,7 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
         scene.frame = frame;
         scene.look = look_;
         scene.tiles = picture.tiles;
-        scene.selection = selection;
+        scene.selection = ringed;
         scene.hover = hover_;
         Decoration decoration = Decorate(scene);
         picture.under = std::move(decoration.under);
@@ -426,7 +476,11 @@ BoardPicture Session::Picture(Frame frame, std::uint64_t nowMs) const {
         const std::vector<ColourRect> clamps = LockClamps(game_.Locked(), frame, look_);
         picture.over.insert(picture.over.begin(), clamps.begin(), clamps.end());
     }
-    if (phase_ == Phase::kPlaying) AddTileEffects(picture, frame, nowMs);
+    if (phase_ == Phase::kPlaying) {
+        // Before the tile effects, which may move the hovered tile out of its place.
+        AddSelectionLook(picture, frame, nowMs);
+        AddTileEffects(picture, frame, nowMs);
+    }
     return picture;
 }
 
@@ -442,6 +496,9 @@ FloaterPicture Session::FloatersAt(Frame frame, std::uint64_t nowMs) const {
     if (ShowsSparks(options_.floaters) && phase_ == Phase::kPlaying) {
         const auto sinceStart = [&](std::uint64_t ms) { return ms > startMs_ ? ms - startMs_ : 0; };
         floaters.sparks = SparksAt(seed_, sinceStart(nowMs), sinceStart(restMs_), frame);
+    }
+    if (options_.lightBand) {
+        floaters.lightBand = LightBandAt(nowMs > startMs_ ? nowMs - startMs_ : 0, frame);
     }
     return floaters;
 }
@@ -516,6 +573,7 @@ void Session::EndRound() {
             .Add("round", round_)
             .Add("score", game_.Score())
             .Add("moves", moves_));
+    DropWaitingClicks();
     ShowReady();
 }
 

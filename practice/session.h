@@ -5,12 +5,14 @@
 // floaters, and the log of all of it.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "animation.h"
+#include "click_tick.h"
 #include "floaters.h"
 #include "game.h"
 #include "json_line.h"
@@ -49,10 +51,11 @@ class Session {
     // nowMs is any steady millisecond clock; the same clock must be passed later.
     Session(const Options& options, std::uint64_t seed, LogSink sink, std::uint64_t nowMs);
 
-    // Logs the message; a left button press plays. frame maps client points to cells.
+    // Logs the message; a left button press (with --click-on release, the release) plays,
+    // at once or, with --click-tick, at the next tick. frame maps client points to cells.
     // Presses are ignored while the animation runs: until its end by the clock, or with
     // early input until OnTick has shown a move's settled board. A refused swap's shake
-    // always runs to its end by the clock.
+    // always runs to its end by the clock. Those options keep such presses for later.
     void OnMouse(const MouseMessage& message, Frame frame, std::uint64_t nowMs);
     // Moves round time on and the animation to the frame drawn next; at the animation's
     // end (with early input, at the first frame that shows the settled board) it logs
@@ -120,6 +123,29 @@ class Session {
     // The hint's pulse, the hover effect and the drift, on a board at rest.
     void AddTileEffects(BoardPicture& picture, Frame frame, std::uint64_t nowMs) const;
 
+    // Taking clicks (session_clicks.cpp): with --click-tick they wait for the tick, with
+    // --click-on release those that come during an animation wait for its end.
+    // The left-button message that plays: the press, or with --click-on release the release.
+    unsigned ClickMessage() const;
+    // A click on a cell of the board at rest: played now, or put in the tick's slot.
+    void TakeClick(const WaitingClick& click, std::uint64_t nowMs);
+    // A click on a cell while the board animates: kept for later, or ignored as ever.
+    void ClickWhileAnimating(const WaitingClick& click);
+    // Plays the click as a press always played: selects, swaps, refuses...
+    void PlayClick(const WaitingClick& click, std::uint64_t nowMs);
+    // At a tick the board met at rest, plays the click waiting in the slot.
+    void PlayDueClick(std::uint64_t nowMs);
+    // Right after the rest that ends an animation, the releases it held, in order, for as
+    // long as the board stays at rest.
+    void PlayQueuedReleases();
+    // Clicks still waiting when the round ends go with it.
+    void DropWaitingClicks();
+    // When the tick must come to play a waiting click; none while none waits.
+    std::optional<std::uint64_t> ClickWakeMs() const;
+
+    // The selection's frame, pulse or marker with --selection (session_selection.cpp).
+    void AddSelectionLook(BoardPicture& picture, Frame frame, std::uint64_t nowMs) const;
+
     Options options_;
     std::uint64_t seed_;
     KindColours colours_;
@@ -147,6 +173,12 @@ class Session {
     std::uint32_t selectedAtTime_ = 0;  // the time stamp of the last press played
     std::optional<SubpixelLook> subpixel_;
     std::vector<ScoreText> texts_;  // started or about to, until their life is over
+    // With --click-tick: the tick and its slot.
+    std::optional<ClickTicker> clickTicker_;
+    // With --click-on release: the releases an animation holds, in order.
+    std::deque<WaitingClick> releases_;
+    // When the tile selected now was selected.
+    std::uint64_t selectedSinceMs_ = 0;
 };
 
 }  // namespace practice

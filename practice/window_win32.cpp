@@ -41,6 +41,7 @@ PracticeWindow::PracticeWindow(Session& session)
 bool PracticeWindow::Create(HINSTANCE instance, const Options& options) {
     hangSeconds_ = options.hangSeconds;
     blackSeconds_ = options.blackSeconds;
+    if (options.clickOn == ClickOn::kRelease) clickMessage_ = WM_LBUTTONUP;
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &PracticeWindow::Procedure;
@@ -81,7 +82,8 @@ LRESULT PracticeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         mouse.time = static_cast<std::uint32_t>(GetMessageTime());
         mouse.source = source_;
         session_.OnMouse(mouse, CurrentFrame(), GetTickCount64());
-        if (message == WM_LBUTTONDOWN) Refresh();
+        // The click's outcome shows at once, and a click left waiting sets the timer.
+        if (message == clickMessage_) Refresh();
         return 0;
     }
     if (message == kHangRequest || (message == WM_KEYDOWN && wParam == 'H')) {

@@ -45,6 +45,7 @@ class PracticeWindow {
     HWND window_ = nullptr;
     int hangSeconds_ = 0;
     int blackSeconds_ = 0;
+    UINT clickMessage_ = WM_LBUTTONDOWN;  // the button message that plays (--click-on)
     bool black_ = false;
     MessageSource source_ = MessageSource::kOther;
     Frame frame_{};
