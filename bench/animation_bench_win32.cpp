@@ -141,6 +141,30 @@ const GameMode Modes[] = {
      Animation::Smooth},
     {"sparks, smooth 120 ms", L"--floaters sparks --animation smooth --animation-ms 120",
      Animation::Smooth},
+    // A move's life as two real games live it: clicks read on a tick of 100 ms with one
+    // slot, a frame and a colour pulsing on the selected tile, a pause with the line, tiles
+    // shrinking while those above fall from rest; and clicks acting on release, queued
+    // while tiles move, a still marker behind the selection.
+    {"click tick, pulsing selection, shrink, smooth 100 ms",
+     L"--click-tick 100 --selection frame-pulse --removal shrink --animation smooth "
+     L"--animation-ms 100",
+     Animation::Smooth},
+    {"clicks on release, marker, smooth 100 ms",
+     L"--click-on release --selection marker --animation smooth --animation-ms 100",
+     Animation::Smooth},
+    {"click tick, smooth 120 ms", L"--click-tick 100 --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"shrink removal, smooth 120 ms", L"--removal shrink --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"board shake, smooth 120 ms", L"--shake-board --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    // Idle effects over many tiles: a glint sweeping the upper part of every tile on its
+    // own clock, a band of light crossing the board.
+    {"idle sweep, smooth 120 ms", L"--idle sweep --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"light band, smooth 120 ms", L"--light-band --animation smooth --animation-ms 120",
+     Animation::Smooth},
+    {"steps 1200 ms", L"--animation steps --animation-ms 1200", Animation::Steps},
     {"waiting: smooth 1000 ms", L"--animation smooth --animation-ms 1000", Animation::Smooth, true},
     {"waiting: smooth 1000 ms, under an overlay", L"--animation smooth --animation-ms 1000",
      Animation::Smooth, true, true},

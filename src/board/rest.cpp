@@ -530,7 +530,9 @@ void NoteBoardMotion(std::int64_t nowMs) {
         const ColourValue colour = Rest.seen.colours[cell];
         if (OffItsCell(Rest.seen.reaches[cell], RestReach(cell, colour))) ++off;
     }
-    if (2 * static_cast<std::size_t>(off) > Rest.seen.colours.size()) Rest.boardMovedMs = nowMs;
+    if (2 * static_cast<std::size_t>(off) <= Rest.seen.colours.size()) return;
+    Rest.boardMovedMs = nowMs;
+    if (!Rest.played.empty()) Rest.boardShakesAfterMoves = true;
 }
 
 // The picture noted last, once its kinds have been learnt, holds no line.
@@ -540,6 +542,10 @@ void NoteBoardMotion(std::int64_t nowMs) {
 bool JudgePicture(bool tileOffItsCell, std::int64_t nowMs) {
     if (!KindsKnownOrLeftOut(nowMs)) return false;
     if (tileOffItsCell || Within(Rest.boardMovedMs, BoardMotionHoldMs, nowMs)) return false;
+    // A game that shakes its board after a move shows the settled board for a frame or two
+    // before the shake begins.
+    if (Rest.boardShakesAfterMoves && Within(Rest.tilesMovedMs, BoardMotionHoldMs, nowMs))
+        return false;
     if (Rest.played.empty()) return true;
     // Until the game moves tiles, nothing is played: it may take a while to start its
     // answer (a game that reads the mouse on a tick of its own), and marks the tile
@@ -584,6 +590,7 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     Rest.seen.showsPlayedPicture = ShowsThePlayedPicture(nowMs);
     const bool tileOffItsCell = AnyTileOffItsCell(nowMs);
     NoteMoveAnswer(line, tileOffItsCell, nowMs);
+    if (line || tileOffItsCell) Rest.tilesMovedMs = nowMs;
     NoteBoardMotion(nowMs);
     Rest.seen.atRest = !line && JudgePicture(tileOffItsCell, nowMs);
     MakePlayableList(nowMs);

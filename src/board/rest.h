@@ -92,6 +92,10 @@ struct RestRecord {
     // When most of the board last showed its tiles off their cells together (a shake or a
     // nudge of the whole board, which passes the tiles' places on its way).
     std::int64_t boardMovedMs = NotSinceStart;
+    // Whether the board has moved as a whole after a move since Start: the game shakes it
+    // once a move's tiles have settled, so every move's settled board must hold a while.
+    bool boardShakesAfterMoves = false;
+    std::int64_t tilesMovedMs = NotSinceStart;  // when a tile was last off its cell or in a line
 };
 
 extern RestRecord Rest;

@@ -1060,6 +1060,30 @@ TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
     EXPECT_TRUE(atRest);
 }
 
+// A game that shakes its board once a move's tiles have settled shows the settled board a
+// frame or two before the shake. Once a shake has followed a move, each move's settled
+// board must hold still a while before it is played.
+TEST_F(RestTest, AfterABoardShakeFollowedAMoveEachSettledBoardHoldsAWhile) {
+    constexpr std::int64_t HoldMs = 90;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    const auto playAndSettle = [this] {
+        NoteMovePlayed(NoCell, SteadyMilliseconds());
+        PaintTile(19, KindAt(20), 4, 0);  // the swap on its way
+        PaintTile(20, KindAt(19), -4, 0);
+        EXPECT_FALSE(Look());
+        PaintTile(19, KindAt(20));
+        PaintTile(20, KindAt(19));
+        return Look();
+    };
+    EXPECT_TRUE(playAndSettle()) << "no shake seen yet: played at once";
+    for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, KindAt(cell), 3, 0);
+    EXPECT_FALSE(Look());
+    PaintSettledBoard();
+    EXPECT_FALSE(playAndSettle()) << "the shake may follow";
+    fake::AdvanceClock(HoldMs);
+    EXPECT_TRUE(Look());
+}
+
 TEST_F(RestTest, NewColoursAtTheCellsAnswerTheMove) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     NoteMovePlayed(NoCell, SteadyMilliseconds());

@@ -124,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(SubpixelPictures, GameFamilyPlayTest,
                              false, SubpixelPlayTime}),
                          NameOf);
 
+// A move's life as real games live it: clicks read on a logic tick with one click slot,
+// a press into an animation kept as the next selection, the selection's colour pulsing
+// through its centre; clicks acting on release and queued while tiles move; a pause with
+// the line, then tiles shrinking while those above fall from rest; the whole board
+// shaking after a move. And effects over many tiles at rest: a glint sweeping the upper
+// part of every tile, a band of light crossing the board.
+INSTANTIATE_TEST_SUITE_P(
+    MoveLives, GameFamilyPlayTest,
+    ::testing::Values(
+        FamilyGame{"ClickTickPulsingSelection",
+                   L"--click-tick 100 --selection frame-pulse --removal shrink --animation "
+                   L"smooth --animation-ms 100"},
+        FamilyGame{"ClicksOnRelease",
+                   L"--click-on release --selection marker --animation smooth --animation-ms 100"},
+        FamilyGame{"BoardShake", L"--shake-board --animation smooth --animation-ms 120"},
+        FamilyGame{"IdleSweep", L"--idle sweep --animation smooth --animation-ms 120"},
+        FamilyGame{"LightBand", L"--light-band --animation smooth --animation-ms 120"}),
+    NameOf);
+
 // Games drawn at random: each seed's game is logged in its start line, shown on failure.
 INSTANTIATE_TEST_SUITE_P(
     RandomGames, GameFamilyPlayTest,
