@@ -78,7 +78,9 @@ constexpr ColourValue MissedCellColourBase = 0xFF000000u;
 constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
 // The colours of a picture that was not the game's are not learnt again for this long:
 // without a compositor that picture stays on the screen, still, until the game has
-// repainted, which takes a busy game longer than a kind takes to learn.
+// repainted, which takes a busy game longer than a kind takes to learn. The helper now
+// also asks the game to repaint when such a window goes, and no native test fails
+// without this rule; it stays until the end-to-end overlay tests show it is not needed.
 constexpr std::int64_t ForgottenKindMs = 1000;
 
 bool Within(std::int64_t sinceMs, std::int64_t spanMs, std::int64_t nowMs) {

@@ -6,22 +6,51 @@
 // What counts is what the tiles show at their sample points and how far each tile's
 // colour reaches from there (board/tile_reach.h). Idle decoration (glints, sparkles,
 // a hover frame, particles in the gaps) leaves both as they are, or only cuts a reach
-// short, so it never holds play back. A picture is at rest when:
-// - no three cells in a row or column share a colour: a swapped pair before it clears,
-//   a line fading out, and holes left by cleared tiles all show one;
-// - no tile's colour reaches further than the same kind's does at rest: a tile that is a
-//   pixel or more off its cell does on one side. A cell whose tile held still long with a
-//   longer reach than its kind's shows tiles drawn wider there, by as much for every kind;
-// - every cell shows a kind of tile seen at rest since Start: a tile on its way shows
-//   its edge or the gap at its sample point, a fading or reshuffled one a blend. The
-//   kinds are learnt from a picture that held still for a while, every colour of a board
-//   that held still as a whole, a tile in a colour of its own included, but never from
-//   a tile fading out of a line lately nor from the hole it left (a slow game shows
-//   both still for a while). A few cells may show a known kind's shape in another colour
-//   for a while (a hint pulsing one or two tiles, a hover glow, a tile slowly changing
-//   colour): they are left out of play, unless their tile is fading out of a line;
-// - it is not the picture the last move was played on, unless the game has left that
-//   move unanswered for a while, whatever showed in between.
+// short, so it never holds play back. A move's life is followed by its tiles: a mark on a
+// clicked tile is no answer, and nothing is played until the tiles have moved and settled.
+//
+// The rules, each with the constant in rest.cpp that sets it and the test in
+// tests/board/rest_test.cpp (RestTest unless named) that fails without it:
+//
+// clang-format off
+// | rule: a picture is not at rest while...  | game behaviour it serves            | constant                     | test
+// |------------------------------------------|-------------------------------------|------------------------------|------------------------------------------
+// | three cells in a line share a colour,    | a swapped pair before it clears, a  | (near_shades.h)              | BoardWithALineIsNeverAtRest,
+// |   shades a unit apart taken as one       |   line fading, holes of one colour  |                              |   ALineOfShadesAUnitApartIsNeverAtRest
+// | a tile reaches past its kind's rest      | slides, falls, drops in             | MaxReach (tile_reach.h)      | DrawnTileTest, TilesFallingAPixelAFrame...
+// |   reach on one side                      |                                     |                              |
+// | a cell shows no kind learnt at rest; a   | tiles on their way, blends, the     | LearnHoldMs                  | SettledBoardMustHoldStillUntilItsKinds...
+// |   kind is learnt from a board held still |   unknown kinds at Start            |                              |
+// | beside a few changing cells, a kind is   | the background between two tiles of | MinCellsOfAKindBesideAChange,| LearntBesideAChangeTest
+// |   learnt from 2 cells held 500 ms        |   a slow swap, holes under a drop   | LearnBesideAChangeMs         |
+// | a tile new in colour teaches at once     | games whose new tiles bring colours | (LearnTilesComeToTheirPlace) | NewKindOfTileThatFellIntoItsPlace...
+// |   once it has fallen into a kind's shape |   of their own                      |                              |
+// | nothing is learnt from a line's tile or  | slow games fading lines tile by     | SlowStageMs                  | SlowFadeTest, HolesHeldStillWhileATile...
+// |   its hole for 2.5 s                     |   tile, holes held still            |                              |
+// | a colour most cells show is no tile      | a blank frame before the tiles      | (ShownByMostCells)           | BlankBoardBeforeTheTilesHoldsNoFadeBack
+// | a tile recoloured in place is out of     | a hint pulsing, a hover glow, a     | RecolouredLeftOutMs,         | OneTileRecolouredOnItsOwnForASecond...,
+// |   play after 300 ms (50 ms under the     |   tile drifting in colour, a glow a | PointerCellLeftOutMs,        |   ANewTileGlowingWhereALineCleared...,
+// |   pointer), its shape within 1 px        |   pixel larger                      | ShapeSlack                   |   ATileGlowingAPixelLargerIsLeftOut...
+// | ...and stays out while its pulse passes  | a pulse through the tile's colour   | RecolourGapMs                | APulsePassingItsKindsColourKeeps...
+// |   its own colour for less than 150 ms    |                                     |                              |
+// | more than 4 cells are recoloured         | a line fading, a reshuffle          | MaxCellsLeftOut              | LeftOutCountTest
+// | a cell draws tiles wider when tiles held | pictures drawn at sub-pixel offsets | CellWideningHoldMs,          | SubpixelPictureTest, SettlingTileTest,
+// |   700 ms there a pixel or two wider, by  |                                     | MaxCellWidening              |   AKindSeenWiderInOneCell...
+// |   their reach when they settled          | a glint over tiles that stood long  |                              |   AGlintOverTilesThatStoodLong...
+// | ...from the last 4 tiles that stood there| a game that changes how it draws    | SettledTilesKept             | ACellForgetsAWiderTile...
+// | the last move is unanswered: no tile has | a game reading clicks on a tick, a  | UnansweredMoveMs,            | MarkedTileTest, PictureOfTheLastMove...,
+// |   moved (a mark on one tile is none) for | mark on the tile clicked first      | MinCellsChangedByAnAnswer    |   AMoveAnsweredLateIsFollowed...
+// |   500 ms                                 |                                     |                              |
+// | after an answer, the move's picture with | a slow swap crossfading in place    | MoveAnswerMs                 | SlowSwapAfterAMoveIsNeverLeftOut...
+// |   cells left out, for 2 s                |                                     |                              |
+// | the move's pair, moved and put back, has | a shake refusing a swap             | ShakeEndHoldMs               | ShakenMoveTest, AShakePassingTheTiles...
+// |   held still less than 90 ms             |                                     |                              |
+// | most tiles were off their cells together | a board shaken or nudged as a whole | BoardMotionHoldMs            | ABoardShakenAsAWholeRests...,
+// |   less than 90 ms ago; once that followed|   after a move                      |                              |   AfterABoardShakeFollowedAMove...
+// |   a move, tiles moved less than 90 ms ago|                                     |                              |
+// | colours only a window over the board     | a layered window lingering under    | ForgottenKindMs              | none in the native tests (see the note in
+// |   showed are learnt again within 1 s     |   Wine until the game repaints      |                              |   rest.cpp)
+// clang-format on
 
 #include <cstdint>
 #include <vector>
