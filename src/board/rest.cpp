@@ -525,12 +525,17 @@ void NoteMoveAnswer(bool line, bool tileOffItsCell, std::int64_t nowMs) {
     }
 }
 
-// Most cells showing their tiles off their cells at once: the whole board moves.
+// Most cells showing their tiles moving off their cells at once: the whole board moves.
+// A tile moving reaches further on one side than in the capture before; pictures drawn at
+// sub-pixel offsets may show most tiles off where their kind stands, but hold still.
 void NoteBoardMotion(std::int64_t nowMs) {
     int off = 0;
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         const ColourValue colour = Rest.seen.colours[cell];
-        if (OffItsCell(Rest.seen.reaches[cell], RestReach(cell, colour))) ++off;
+        if (Rest.seen.settledSince[cell] == nowMs &&
+            OffItsCell(Rest.seen.reaches[cell], RestReach(cell, colour))) {
+            ++off;
+        }
     }
     if (2 * static_cast<std::size_t>(off) <= Rest.seen.colours.size()) return;
     Rest.boardMovedMs = nowMs;
@@ -575,6 +580,8 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     const std::vector<bool> inLine = CellsInLines(MergeNearShades(colours));
     const bool line = std::find(inLine.begin(), inLine.end(), true) != inLine.end();
     NoteLineCells(inLine, nowMs);
+    // Before any kind is learnt: a board moving as a whole teaches none.
+    NoteBoardMotion(nowMs);
     // A picture that held still teaches its kinds before it is judged: their reach may
     // have been learnt short while decoration lay over every tile of a kind. A few cells
     // may change meanwhile (a hint pulses tiles as long as no move is made) if the rest
@@ -593,7 +600,6 @@ void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::
     const bool tileOffItsCell = AnyTileOffItsCell(nowMs);
     NoteMoveAnswer(line, tileOffItsCell, nowMs);
     if (line || tileOffItsCell) Rest.tilesMovedMs = nowMs;
-    NoteBoardMotion(nowMs);
     Rest.seen.atRest = !line && JudgePicture(tileOffItsCell, nowMs);
     MakePlayableList(nowMs);
 }

@@ -45,9 +45,9 @@
 // |   cells left out, for 2 s                |                                     |                              |
 // | the move's pair, moved and put back, has | a shake refusing a swap             | ShakeEndHoldMs               | ShakenMoveTest, AShakePassingTheTiles...
 // |   held still less than 90 ms             |                                     |                              |
-// | most tiles were off their cells together | a board shaken or nudged as a whole | BoardMotionHoldMs            | ABoardShakenAsAWholeRests...,
-// |   less than 90 ms ago; once that followed|   after a move                      |                              |   AfterABoardShakeFollowedAMove...
-// |   a move, tiles moved less than 90 ms ago|                                     |                              |
+// | most tiles moved off their cells together| a board shaken or nudged as a whole | BoardMotionHoldMs            | ABoardShakenAsAWholeRests...,
+// |   less than 90 ms ago; once that followed|   after a move; never a still board |                              |   AfterABoardShakeFollowedAMove...,
+// |   a move, tiles moved less than 90 ms ago|   drawn at sub-pixel offsets        |                              |   ABoardDrawnAPixelOffInMostCells...
 // | colours only a window over the board     | a layered window lingering under    | ForgottenKindMs              | none in the native tests (see the note in
 // |   showed are learnt again within 1 s     |   Wine until the game repaints      |                              |   rest.cpp)
 // clang-format on

@@ -1041,6 +1041,17 @@ TEST_F(RestTest, AMoveAnsweredLateIsFollowedThroughEveryStageOfItsTiles) {
     EXPECT_FALSE(ShowsPictureOfLastMove());
 }
 
+// Pictures drawn at sub-pixel offsets may put most tiles a pixel off where most tiles of
+// their kind stand, still from Start: that is no board moving, and it is played.
+TEST_F(RestTest, ABoardDrawnAPixelOffInMostCellsHoldingStillIsPlayedWithinASecond) {
+    constexpr std::int64_t PlayedWithinMs = 1000;
+    for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, KindAt(cell), cell % 3 - 1, 0);
+    bool atRest = false;
+    const std::int64_t start = SteadyMilliseconds();
+    while (!atRest && SteadyMilliseconds() - start < PlayedWithinMs) atRest = Look();
+    EXPECT_TRUE(atRest);
+}
+
 // A board that shakes sideways as a whole passes every tile's place on its way: it is at
 // rest only once it has held still a while after the shake.
 TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
