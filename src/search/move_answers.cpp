@@ -31,6 +31,13 @@ void NoteMoveMade(MoveCells move) {
 }
 
 void NoteBoardChanged() {
+    // Taken only when tried again: its first click was lost, as a game that reads the
+    // mouse on a tick of its own with one click slot loses a click followed by another
+    // within the same tick. The clicks keep further apart from then on.
+    if (Answers.awaitingAnswer && Answers.delayTaken && Answers.lastUnanswered > 0) {
+        Answers.secondClickDelayMs =
+            std::min(Answers.secondClickDelayMs + SecondClickDelayStepMs, MaxSecondClickDelayMs);
+    }
     if (Answers.awaitingAnswer) Answers.delayTaken = true;
     Answers.last = {};
     Answers.lastUnanswered = 0;

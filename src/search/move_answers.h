@@ -6,7 +6,7 @@
 // picture, so that the search plays the next move it finds instead of the same one again
 // and again. A game that leaves the first moves of a run unanswered may want more time
 // between a move's two clicks: that time grows step by step until a move is taken, and is
-// kept for the run.
+// kept for the run; it grows by a step again whenever a move is taken only when tried again.
 
 #include <cstdint>
 #include <vector>

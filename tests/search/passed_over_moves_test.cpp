@@ -186,6 +186,23 @@ TEST_F(SecondClickTest, SecondClickWaitsLongerAfterEachUnansweredMoveUntilOneIsT
     EXPECT_EQ(PlayAndPauseBeforeSecondClick(), 0) << "a new run starts at the usual pace";
 }
 
+TEST_F(SecondClickTest, AMoveTakenOnlyWhenTriedAgainLengthensThePauseForTheRun) {
+    PlayAndPauseBeforeSecondClick();
+    NoteBoardChanged();  // taken at once: the game's pace is kept
+    PlayAndPauseBeforeSecondClick();
+    NoteMoveUnanswered();
+    EXPECT_EQ(PlayAndPauseBeforeSecondClick(), 0) << "one move left unanswered may be refused";
+    NoteBoardChanged();  // taken when tried again: its first click was lost
+    EXPECT_EQ(PlayAndPauseBeforeSecondClick(), DelayStepMs);
+    NoteBoardChanged();
+    PlayAndPauseBeforeSecondClick();
+    NoteMoveUnanswered();
+    PlayAndPauseBeforeSecondClick();
+    NoteMoveUnanswered();  // refused twice: passed over, the pause stays
+    NoteBoardChanged();
+    EXPECT_EQ(PlayAndPauseBeforeSecondClick(), DelayStepMs);
+}
+
 TEST_F(SecondClickTest, SecondClickWaitsAtMostAboutAQuarterOfASecond) {
     for (int move = 0; move < 10; ++move) {
         PlayAndPauseBeforeSecondClick();
