@@ -29,6 +29,8 @@ constexpr int kScoreTextCharWidth = 14;
 // Bright yellow in a dark outline; no colour of a tile's table, nor the board's.
 constexpr std::uint32_t kScoreTextColour = Colour(0xFF, 0xF1, 0x76);
 constexpr std::uint32_t kScoreTextOutline = Colour(0x1C, 0x10, 0x33);
+// White as many games draw it (--white-score-text); no kind is drawn white.
+constexpr std::uint32_t kWhiteScoreTextColour = Colour(0xFF, 0xFF, 0xFF);
 constexpr int kScoreTextOutlineWidth = 2;
 // A spark is a white-hot square with an amber trail behind it.
 constexpr int kSparkSize = 4;
@@ -94,6 +96,7 @@ std::vector<ColourRect> SparksAt(std::uint64_t seed, std::uint64_t ms, std::uint
 struct FloatingText {
     std::string label;
     Rect box;
+    std::uint32_t colour = kScoreTextColour;  // inside its outline
 };
 struct FloaterPicture {
     std::vector<FloatingText> texts;

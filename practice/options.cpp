@@ -129,7 +129,7 @@ const char* const kUsage =
     "[--tiles gem|flat|picture] [--tile-size N] [--special N] [--lone PERCENT] "
     "[--hint-tiles 1|2] [--hover none|frame|glow|grow] [--drift] [--input strict|early] "
     "[--locked N] [--second-click-ms N] [--fade together|tiles] [--subpixel] "
-    "[--removal fade|shrink] [--shake-board] [--light-band] "
+    "[--removal fade|shrink] [--shake-board] [--light-band] [--white-score-text] "
     "[--floaters none|text|sparks|all] [--hang-for N] [--black-for N] [--click-tick MS] "
     "[--click-on press|release] [--selection ring|frame-pulse|marker] [--random-game SEED]";
 
@@ -202,6 +202,8 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             o.shakeBoard = true;
         } else if (name == "--light-band") {
             o.lightBand = true;
+        } else if (name == "--white-score-text") {
+            o.whiteScoreText = true;
         } else if (name == "--at") {
             if (!value(2) || !ParseNumber(*value(1), -kMaxCoordinate, kMaxCoordinate, o.x) ||
                 !ParseNumber(*value(2), -kMaxCoordinate, kMaxCoordinate, o.y)) {

@@ -117,6 +117,8 @@ struct Options {
     bool shakeBoard = false;
     // A band of light sweeping across the board every few seconds, over everything.
     bool lightBand = false;
+    // Score texts drawn white in their dark outline, as many games draw them, not yellow.
+    bool whiteScoreText = false;
     // Each cell draws the tiles' flat areas a pixel or two off and one kind a unit off in
     // colour, as pictures drawn at sub-pixel offsets show (subpixel.h).
     bool subpixel = false;

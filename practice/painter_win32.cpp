@@ -106,7 +106,7 @@ void PaintScoreText(HDC dc, const FloatingText& text) {
             if (dx != 0 || dy != 0) draw(dx, dy, kScoreTextOutline);
         }
     }
-    draw(0, 0, kScoreTextColour);
+    draw(0, 0, text.colour);
 }
 
 // Floaters go over everything on the board, cut to its area.

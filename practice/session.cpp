@@ -115,6 +115,7 @@ void Session::LogStart() {
             .Add("removal", RemovalStyleName(options.removal))
             .Add("shake_board", options.shakeBoard)
             .Add("light_band", options.lightBand)
+            .Add("white_score_text", options.whiteScoreText)
             .Add("locked", options.locks)
             .Add("second_click_ms", options.secondClickMs)
             .Add("fade", FadeStyleName(options.fade))
@@ -489,7 +490,9 @@ FloaterPicture Session::FloatersAt(Frame frame, std::uint64_t nowMs) const {
     if (phase_ == Phase::kReady) return floaters;
     for (const ScoreText& text : texts_) {
         if (const std::optional<Rect> box = ScoreTextBox(text, nowMs, frame)) {
-            floaters.texts.push_back({ScoreLabel(text.points), *box});
+            floaters.texts.push_back(
+                {ScoreLabel(text.points), *box,
+                 options_.whiteScoreText ? kWhiteScoreTextColour : kScoreTextColour});
         }
     }
     // Sparks fly over a board at rest, each born once it came to rest.

@@ -47,6 +47,22 @@ int Points(const FloaterPicture& floaters) {
     return points;
 }
 
+TEST(PracticeFloatersSession, ScoreTextsAreYellowOrWhiteAsAsked) {
+    for (const bool white : {false, true}) {
+        SessionDriver driver;
+        Options options = FloatingGame(Floaters::kText, 0);
+        options.whiteScoreText = white;
+        driver.Start(options);
+        const std::uint64_t moveMs = kStartMs + kStageMs;
+        PlayAMove(driver, moveMs);
+        const FloaterPicture floaters = driver.Get().FloatersAt(kFrame, moveMs);
+        ASSERT_FALSE(floaters.texts.empty());
+        for (const FloatingText& text : floaters.texts) {
+            EXPECT_EQ(text.colour, white ? kWhiteScoreTextColour : kScoreTextColour);
+        }
+    }
+}
+
 TEST(PracticeFloatersSession, WithoutAnimationAMoveShowsAllItsPointsOverTheBoardAtOnce) {
     SessionDriver driver;
     driver.Start(FloatingGame(Floaters::kText, 0));

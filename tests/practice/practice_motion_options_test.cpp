@@ -34,20 +34,25 @@ TEST(PracticeMotionOptions, AreOffByDefaultAndReadFromTheCommandLine) {
         EXPECT_NE(ParseOptions(args).error, "") << args.back();
     }
     EXPECT_EQ(ParseOptions({"--removal", "spin"}).error, "--removal needs fade or shrink");
+    EXPECT_TRUE(ParseOptions({"--white-score-text"}).options.whiteScoreText);
+    EXPECT_FALSE(ParseOptions({}).options.whiteScoreText);
 }
 
 TEST(PracticeMotionOptions, TheStartEventLogsThemBeforeTheLocks) {
     SessionDriver driver;
     driver.Start({});
-    EXPECT_EQ(driver.Count(R"("removal":"fade","shake_board":false,"light_band":false,"locked":)"),
+    EXPECT_EQ(driver.Count(R"("removal":"fade","shake_board":false,"light_band":false,)"
+                           R"("white_score_text":false,"locked":)"),
               1);
     Options options;
     options.removal = RemovalStyle::kShrink;
     options.shakeBoard = true;
     options.lightBand = true;
+    options.whiteScoreText = true;
     options.idle.sweep = true;
     driver.Start(options);
-    EXPECT_EQ(driver.Count(R"("removal":"shrink","shake_board":true,"light_band":true,"locked":)"),
+    EXPECT_EQ(driver.Count(R"("removal":"shrink","shake_board":true,"light_band":true,)"
+                           R"("white_score_text":true,"locked":)"),
               1);
     EXPECT_EQ(driver.Count(R"("idle":["sweep"],)"), 1);
 }
