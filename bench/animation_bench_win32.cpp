@@ -118,6 +118,8 @@ const GameMode Modes[] = {
     {"random game 11", L"--random-game 11", Animation::Steps},
     {"random game 23", L"--random-game 23", Animation::Steps},
     {"random game 37", L"--random-game 37", Animation::Steps},
+    {"random game 119", L"--random-game 119", Animation::Steps},
+    {"random game 192", L"--random-game 192", Animation::Steps},
     // Games that leave moves unanswered: locked tiles that refuse a swap with a shake, and
     // a game that takes a move's second click only 80 ms after the first.
     {"locked tiles, smooth 120 ms", L"--locked 6 --animation smooth --animation-ms 120",
