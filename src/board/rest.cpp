@@ -394,9 +394,11 @@ void LearnCellWidening(std::int64_t nowMs) {
         const ColourValue colour = Rest.seen.colours[cell];
         TileKind* kind = FindKind(colour);
         if (kind == nullptr || nowMs - Rest.seen.settledSince[cell] < CellWideningHoldMs) continue;
-        // Its reach when it settled: never the last frames of its fall, which grew on one
-        // side, nor a reach cut short by a glint that lies over it now.
-        const TileReach& reach = Rest.seen.settledReaches[cell];
+        // Only a tile that shows the reach it settled with: none cut short by a glint lying
+        // over it now, nor one that settled beside a neighbour of its colour passing by.
+        // Not the longest reach since it held, which may be the last frames of its fall.
+        const TileReach& reach = Rest.seen.reaches[cell];
+        if (reach != Rest.seen.settledReaches[cell]) continue;
         if (PastAWiderPicture(reach, kind->reach)) continue;  // off its cell for good
         const TileReach rest = RestReach(cell, colour);
         const bool offItsCell = OffItsCell(reach, rest);
@@ -517,7 +519,8 @@ bool ShowsTilesMoving(bool line, bool tileOffItsCell, std::int64_t nowMs) {
 void NoteMoveAnswer(bool line, bool tileOffItsCell, std::int64_t nowMs) {
     if (Rest.played.size() != Rest.seen.colours.size()) return;
     if (ShowsTilesMoving(line, tileOffItsCell, nowMs)) Rest.moveAnswered = true;
-    const bool back = Rest.moveAnswered && Rest.seen.showsPlayedPicture && !tileOffItsCell;
+    if (Rest.seen.showsPlayedPicture && tileOffItsCell) Rest.playedPictureShaken = true;
+    const bool back = Rest.playedPictureShaken && Rest.seen.showsPlayedPicture && !tileOffItsCell;
     if (!back) {
         Rest.playedPictureBackMs = NotSinceStart;
     } else if (Rest.playedPictureBackMs == NotSinceStart) {
@@ -559,11 +562,14 @@ bool JudgePicture(bool tileOffItsCell, std::int64_t nowMs) {
     // clicked first meanwhile.
     if (!Rest.moveAnswered) return nowMs - Rest.movePlayedMs >= UnansweredMoveMs;
     if (!Rest.seen.showsPlayedPicture) return true;
-    if (PlayedCellLeftOut(nowMs)) return nowMs - Rest.movePlayedMs >= MoveAnswerMs;
-    // The game moved the pair and has put it back: a refusal, once the tiles have stayed on
+    // The game shook the pair and has put it back: a refusal, once the tiles have stayed on
     // their cells for a while (a shake passes their places for a frame on its way).
-    return Rest.playedPictureBackMs != NotSinceStart &&
-           nowMs - Rest.playedPictureBackMs >= ShakeEndHoldMs;
+    if (Rest.playedPictureBackMs != NotSinceStart &&
+        nowMs - Rest.playedPictureBackMs >= ShakeEndHoldMs) {
+        return true;
+    }
+    const std::int64_t wait = PlayedCellLeftOut(nowMs) ? MoveAnswerMs : UnansweredMoveMs;
+    return nowMs - Rest.movePlayedMs >= wait;
 }
 
 }  // namespace
@@ -608,7 +614,7 @@ bool BoardAtRest() { return Rest.seen.atRest; }
 
 bool ShowsPictureOfLastMove() { return Rest.seen.showsPlayedPicture; }
 
-bool LastMoveRefused() { return Rest.moveAnswered && Rest.seen.showsPlayedPicture; }
+bool LastMoveRefused() { return Rest.playedPictureShaken; }
 
 void ConfirmKinds() { Rest.confirmedKinds = Rest.kinds; }
 
@@ -629,6 +635,7 @@ void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
     Rest.pointerCell = lastClickedCell;
     Rest.played = Rest.seen.playable;
     Rest.moveAnswered = false;
+    Rest.playedPictureShaken = false;
     Rest.playedPictureBackMs = NotSinceStart;
 }
 

@@ -41,9 +41,9 @@
 // | the last move is unanswered: no tile has | a game reading clicks on a tick, a  | UnansweredMoveMs,            | MarkedTileTest, PictureOfTheLastMove...,
 // |   moved (a mark on one tile is none) for | mark on the tile clicked first      | MinCellsChangedByAnAnswer    |   AMoveAnsweredLateIsFollowed...
 // |   500 ms                                 |                                     |                              |
-// | after an answer, the move's picture with | a slow swap crossfading in place    | MoveAnswerMs                 | SlowSwapAfterAMoveIsNeverLeftOut...
-// |   cells left out, for 2 s                |                                     |                              |
-// | the move's pair, moved and put back, has | a shake refusing a swap             | ShakeEndHoldMs               | ShakenMoveTest, AShakePassingTheTiles...
+// | the move's picture shows again, for 2 s  | a slow swap crossfading in place    | MoveAnswerMs                 | SlowSwapAfterAMoveIsNeverLeftOut...
+// |   after an answer if a cell is left out  |                                     |                              |
+// | the move's pair, shaken and put back, has| a shake refusing a swap             | ShakeEndHoldMs               | ShakenMoveTest, AShakePassingTheTiles...
 // |   held still less than 90 ms             |                                     |                              |
 // | most tiles moved off their cells together| a board shaken or nudged as a whole | BoardMotionHoldMs            | ABoardShakenAsAWholeRests...,
 // |   less than 90 ms ago; once that followed|   after a move; never a still board |                              |   AfterABoardShakeFollowedAMove...,
@@ -82,7 +82,7 @@ struct RestRecord {
         // coming back to its place within those longest reaches grows on one side.
         CellTimeList settledSince;
         // Each cell's reaches when it settled, the longest since: decoration passing over a
-        // tile that stands still only cuts them short.
+        // tile that stands still cuts them short, a neighbour of its colour passing by leaves.
         ReachList settledReaches;
         // Since when each cell has shown a tile of a known shape in a colour of no known
         // kind, as a tile recoloured in place does, and when it last did.
@@ -115,8 +115,10 @@ struct RestRecord {
     // cells or more showing other tiles. A mark on one tile (a frame, a glow, a colour
     // pulsing in place) is no answer.
     bool moveAnswered = false;
-    // Since when, after that answer, the picture the move was played on has shown again with
-    // every tile on its cell, as after a shaken or swapped-back pair; NotSinceStart: not now.
+    // Whether the tiles of the move's picture have shown off their cells since: the game
+    // moved them and put them back, as a game shakes a swap it refuses.
+    bool playedPictureShaken = false;
+    // Since when that picture has shown every tile on its cell again; NotSinceStart: not now.
     std::int64_t playedPictureBackMs = NotSinceStart;
     // When most of the board last showed its tiles off their cells together (a shake or a
     // nudge of the whole board, which passes the tiles' places on its way).
@@ -143,9 +145,8 @@ bool BoardAtRest();
 // Whether the picture noted last is the one the last move was played on, as far as its
 // cells are in play: at rest, the game has left that move unanswered.
 bool ShowsPictureOfLastMove();
-// Whether, since the last move, the game has moved tiles and come back to the move's
-// picture: it answered the move by refusing it (a shake, a swap and back), and took both
-// its clicks.
+// Whether, since the last move, its picture has shown with tiles off their cells and come
+// back: the game answered the move by refusing it with a shake, and took both its clicks.
 bool LastMoveRefused();
 // The picture noted last, at rest, was the game's own: the kinds known now are the game's.
 void ConfirmKinds();
