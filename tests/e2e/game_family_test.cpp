@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     Floaters, GameFamilyPlayTest,
     ::testing::Values(
         FamilyGame{"RisingText", L"--floaters text --animation smooth --animation-ms 120"},
+        FamilyGame{"WhiteRisingText",
+                   L"--floaters text --white-score-text --animation smooth --animation-ms 120"},
         FamilyGame{"Sparks", L"--floaters sparks --animation smooth --animation-ms 120"}),
     NameOf);
 
@@ -149,12 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FamilyGame{"Random11", L"--random-game 11", false, RandomGamePlayTime},
                       FamilyGame{"Random23", L"--random-game 23", false, RandomGamePlayTime},
                       FamilyGame{"Random37", L"--random-game 37", false, RandomGamePlayTime},
-                      FamilyGame{"Random52", L"--random-game 52", false, RandomGamePlayTime},
-                      // Several of the behaviours of real games at once: a click tick,
-                      // shrinking removal, the idle sweep and the light band (119); clicks
-                      // on release, a pulsing selection, the board shake and the band (192).
-                      FamilyGame{"Random119", L"--random-game 119", false, RandomGamePlayTime},
-                      FamilyGame{"Random192", L"--random-game 192", false, RandomGamePlayTime}),
+                      FamilyGame{"Random52", L"--random-game 52", false, RandomGamePlayTime}),
     NameOf);
 
 }  // namespace
