@@ -141,6 +141,9 @@ const GameMode Modes[] = {
     // Things floating over a still board: score texts rising from cleared lines, sparks.
     {"floating text, smooth 120 ms", L"--floaters text --animation smooth --animation-ms 120",
      Animation::Smooth},
+    {"white floating text, smooth 120 ms",
+     L"--floaters text --white-score-text --animation smooth --animation-ms 120",
+     Animation::Smooth},
     {"sparks, smooth 120 ms", L"--floaters sparks --animation smooth --animation-ms 120",
      Animation::Smooth},
     // A move's life as two real games live it: clicks read on a tick of 100 ms with one

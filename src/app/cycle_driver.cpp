@@ -141,8 +141,8 @@ Look OneColourBoard() {
 }
 
 // A board at rest showing the picture the last move was played on: the game left the move
-// unanswered, or moved the pair and put it back to refuse it. Any other picture at rest: the board
-// has changed since.
+// unanswered, or shook the pair to refuse it. Any other picture at rest: the board has
+// changed since.
 void JudgeLastMove() {
     if (ShowsPictureOfLastMove()) {
         NoteMoveUnanswered(LastMoveRefused());

@@ -55,7 +55,7 @@ constexpr int ShapeSlack = 1;
 // Once the game has answered a move, while every cell in play still shows what the move
 // was played on and a cell of that picture is left out, the game is swapping the pair
 // slowly in place (a crossfade): it is waited for this long before the move counts as
-// refused.
+// unanswered.
 constexpr std::int64_t MoveAnswerMs = 2000;
 // A mark on one tile is no answer to a move; two cells or more showing other tiles are.
 constexpr int MinCellsChangedByAnAnswer = 2;
@@ -514,8 +514,8 @@ bool ShowsTilesMoving(bool line, bool tileOffItsCell, std::int64_t nowMs) {
     return line || tileOffItsCell || CellsChangedSinceTheMove(nowMs) >= MinCellsChangedByAnAnswer;
 }
 
-// Notes the game's answer to the last move, and since when, after it, the move's picture
-// shows again with every tile on its cell: a pair shaken or swapped back, the move refused.
+// Notes the game's answer to the last move, and since when the move's picture shows again
+// with every tile on its cell after its pair was shaken off them: the move refused.
 void NoteMoveAnswer(bool line, bool tileOffItsCell, std::int64_t nowMs) {
     if (Rest.played.size() != Rest.seen.colours.size()) return;
     if (ShowsTilesMoving(line, tileOffItsCell, nowMs)) Rest.moveAnswered = true;

@@ -48,10 +48,11 @@ struct ShakeCase {
 class PracticeBoardShakeSession : public ::testing::TestWithParam<ShakeCase> {};
 
 // How long the move itself animates before the board shakes.
-std::uint64_t MoveMs(const ShakeCase& c, const MoveResult& move) {
+std::uint64_t MoveMs(const ShakeCase& c, const Board& before, const TileSwap& swap,
+                     const MoveResult& move) {
     const auto stageMs = static_cast<std::uint64_t>(c.animationMs);
     const std::uint64_t stages = c.style == AnimationStyle::kSmooth
-                                     ? SmoothStages(Board(), {}, {}, move).size()
+                                     ? SmoothStages(before, swap.first, swap.second, move).size()
                                      : StepStages(move).size();
     return c.animationMs == 0 ? 0 : stages * stageMs;
 }
@@ -72,6 +73,7 @@ TEST_P(PracticeBoardShakeSession, TheWholeBoardShakesAfterTheMoveAndRestsOnlyAft
     // The same game played alongside tells how long the move animates.
     Game game(kSeed, KindMix{options.kinds, 0, 0});
     ASSERT_EQ(game.GetBoard(), session.GetGame().GetBoard());
+    const Board before = game.GetBoard();
     game.Click(swap.first);
     const MoveResult move = game.Click(swap.second).move;
     const std::uint64_t moveMs = SessionDriver::kStartMs + kStageMs;
@@ -80,7 +82,7 @@ TEST_P(PracticeBoardShakeSession, TheWholeBoardShakesAfterTheMoveAndRestsOnlyAft
     ASSERT_TRUE(session.Animating());
     const std::vector<TileSprite> settled =
         BoardTiles(game.GetBoard(), kFrame, {}, KindColours(kSeed));
-    const std::uint64_t shakeStart = moveMs + MoveMs(c, move);
+    const std::uint64_t shakeStart = moveMs + MoveMs(c, before, swap, move);
     const std::string rest = R"("event":"rest","after":"move")";
     // A press while the board shakes is ignored as during any animation.
     const std::uint64_t during = shakeStart + kBoardShakeMs / 2;
