@@ -41,6 +41,11 @@ constexpr std::int64_t SlowStageMs = 2500;
 // While a few cells still change, the rest of the board must hold this long to teach its
 // kinds: holes below a tile dropping in slowly hold still for a while too.
 constexpr std::int64_t LearnBesideAChangeMs = 500;
+// A single cell teaches its colour beside a change once it has held still as long as the
+// slowest stage of a move: a game that glows the tile under the pointer or pulses a hint
+// without end never holds still as a whole, and its tiles of a colour of their own (a
+// special tile, a lone kind) must still be learnt.
+constexpr std::int64_t LearnAloneBesideAChangeMs = SlowStageMs;
 // The tile under the game's pointer, where the last click went, is left out sooner: a
 // hover effect glows there as soon as the board rests after each move.
 constexpr std::int64_t PointerCellLeftOutMs = 50;
@@ -52,6 +57,10 @@ constexpr std::int64_t RecolourGapMs = 150;
 constexpr int MaxCellsLeftOut = 4;
 // A reach may differ by this much from its kind's in a tile recoloured in place.
 constexpr int ShapeSlack = 1;
+// A frame this wide or less drawn over a tile's rim cuts every reach alike: a game's
+// selection mark, while the face inside it glows or pulses. A tile moving shows a longer
+// reach on one side, one shrinking away a shorter one on every side within a frame or two.
+constexpr int MaxFrameOverTheRim = 4;
 // Once the game has answered a move, while every cell in play still shows what the move
 // was played on and a cell of that picture is left out, the game is swapping the pair
 // slowly in place (a crossfade): it is waited for this long before the move counts as
@@ -200,17 +209,26 @@ int CellsNotHeldFor(std::int64_t holdMs, std::int64_t nowMs) {
     return count;
 }
 
-// Whether a cell shows a tile of a known kind's shape: every reach within a pixel of that
-// kind's at rest, one perhaps cut short by decoration.
+// Whether a reach shows a kind's shape: every side within a pixel of the kind's at rest,
+// one perhaps cut short by decoration, or every side cut alike by a frame drawn over the
+// tile's rim (a selection that also lights or pulses the tile's face).
+bool ShowsKindsShape(const TileReach& reach, const TileReach& kind) {
+    int cut = 0;
+    std::array<int, ReachDirections> differences{};
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        differences[direction] = reach[direction] - kind[direction];
+        if (differences[direction] > ShapeSlack) return false;
+        if (differences[direction] < -ShapeSlack) ++cut;
+    }
+    if (cut <= 1) return true;
+    const auto [least, most] = std::minmax_element(differences.begin(), differences.end());
+    return *least >= -MaxFrameOverTheRim && *most - *least <= ShapeSlack;
+}
+
+// Whether a cell shows a tile of a known kind's shape.
 bool KeepsAKindsShape(const TileReach& reach) {
     return std::any_of(Rest.kinds.begin(), Rest.kinds.end(), [&reach](const TileKind& kind) {
-        int cut = 0;
-        for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-            const int difference = reach[direction] - kind.reach[direction];
-            if (difference > ShapeSlack) return false;
-            if (difference < -ShapeSlack) ++cut;
-        }
-        return cut <= 1;
+        return ShowsKindsShape(reach, kind.reach);
     });
 }
 
@@ -310,7 +328,9 @@ void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
         for (std::size_t other = 0; other < Rest.seen.colours.size(); ++other) {
             if (Rest.seen.colours[other] == colour && Teaches(other, nowMs)) ++heldCells;
         }
-        if (heldCells < minCellsOfAKind) continue;
+        if (heldCells < minCellsOfAKind && !HeldFor(cell, LearnAloneBesideAChangeMs, nowMs)) {
+            continue;
+        }
         const TileReach reach = ReachOfMostCells(colour);
         TileKind* kind = FindKind(colour);
         if (kind == nullptr) {

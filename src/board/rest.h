@@ -22,7 +22,8 @@
 // | a cell shows no kind learnt at rest; a   | tiles on their way, blends, the     | LearnHoldMs                  | SettledBoardMustHoldStillUntilItsKinds...
 // |   kind is learnt from a board held still |   unknown kinds at Start            |                              |
 // | beside a few changing cells, a kind is   | the background between two tiles of | MinCellsOfAKindBesideAChange,| LearntBesideAChangeTest
-// |   learnt from 2 cells held 500 ms        |   a slow swap, holes under a drop   | LearnBesideAChangeMs         |
+// |   learnt from 2 cells held 500 ms, or    |   a slow swap, holes under a drop;  | LearnBesideAChangeMs,        |
+// |   from one cell held 2.5 s               |   lone kinds beside an endless glow | LearnAloneBesideAChangeMs    |
 // | a tile new in colour teaches at once     | games whose new tiles bring colours | (LearnTilesComeToTheirPlace) | NewKindOfTileThatFellIntoItsPlace...
 // |   once it has fallen into a kind's shape |   of their own                      |                              |
 // | nothing is learnt from a line's tile or  | slow games fading lines tile by     | SlowStageMs                  | SlowFadeTest, HolesHeldStillWhileATile...
@@ -30,7 +31,8 @@
 // | a colour most cells show is no tile      | a blank frame before the tiles      | (ShownByMostCells)           | BlankBoardBeforeTheTilesHoldsNoFadeBack
 // | a tile recoloured in place is out of     | a hint pulsing, a hover glow, a     | RecolouredLeftOutMs,         | OneTileRecolouredOnItsOwnForASecond...,
 // |   play after 300 ms (50 ms under the     |   tile drifting in colour, a glow a | PointerCellLeftOutMs,        |   ANewTileGlowingWhereALineCleared...,
-// |   pointer), its shape within 1 px        |   pixel larger                      | ShapeSlack                   |   ATileGlowingAPixelLargerIsLeftOut...
+// |   pointer), its shape within 1 px, or    |   pixel larger; a selection frame   | ShapeSlack,                  |   ATileGlowingAPixelLargerIsLeftOut...,
+// |   cut alike on every side by up to 4 px  |   over a pulsing face               | MaxFrameOverTheRim           |   MarkedTileTest (RingOverAPulse...)
 // | ...and stays out while its pulse passes  | a pulse through the tile's colour   | RecolourGapMs                | APulsePassingItsKindsColourKeeps...
 // |   its own colour for less than 150 ms    |                                     |                              |
 // | more than 4 cells are recoloured         | a line fading, a reshuffle          | MaxCellsLeftOut              | LeftOutCountTest

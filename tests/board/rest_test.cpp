@@ -542,21 +542,26 @@ TEST_F(RestTest, APulsePassingItsKindsColourKeepsTheCellOutAndTheBoardAtRest) {
 }
 
 // While a tile pulses, a colour new to the board is learnt only from two still cells or
-// more; a single one may be a tile recoloured in place, and is left out instead.
+// more; a single one may be a tile recoloured in place, and is left out instead, until it
+// has held as long as the slowest stage of a move: a tile of a colour of its own on a board
+// where a tile glows without end is played too.
 struct LearntBesideACase {
+    const char* name;
     std::vector<int> cells;
+    std::int64_t watchedMs;
     bool learnt;
 };
+
+void PrintTo(const LearntBesideACase& board, std::ostream* out) { *out << board.name; }
 
 class LearntBesideAChangeTest : public RestTest,
                                 public ::testing::WithParamInterface<LearntBesideACase> {};
 
-TEST_P(LearntBesideAChangeTest, ANewColourIsLearntFromTwoStillCells) {
-    constexpr std::int64_t WatchedMs = 700;
+TEST_P(LearntBesideAChangeTest, ANewColourIsLearntFromTwoStillCellsOrOneHeldLong) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     for (const int cell : GetParam().cells) PaintTile(cell, NewColour);
     int frame = 0;
-    for (std::int64_t watched = 0; watched < WatchedMs; watched += FrameMs) {
+    for (std::int64_t watched = 0; watched < GetParam().watchedMs; watched += FrameMs) {
         PulseHintOver(60, frame++);
         Look();
     }
@@ -568,10 +573,13 @@ TEST_P(LearntBesideAChangeTest, ANewColourIsLearntFromTwoStillCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, LearntBesideAChangeTest,
-                         ::testing::Values(LearntBesideACase{{9}, false},
-                                           LearntBesideACase{{9, 40}, true}),
-                         [](const auto& info) { return std::to_string(info.param.cells.size()); });
+INSTANTIATE_TEST_SUITE_P(
+    Cells, LearntBesideAChangeTest,
+    ::testing::Values(LearntBesideACase{"TwoCellsAfterHalfASecond", {9, 40}, 700, true},
+                      LearntBesideACase{"OneCellAfterHalfASecond", {9}, 700, false},
+                      LearntBesideACase{"OneCellJustBeforeTheSlowestStage", {9}, 2400, false},
+                      LearntBesideACase{"OneCellAfterTheSlowestStage", {9}, 2800, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The two tiles of a slow swap look recoloured for a while, and the rest of the board
 // still shows the picture the move was played on: the game is answering, not idle.
@@ -905,7 +913,13 @@ TEST_F(RestTest, AShakePassingTheTilesPlacesIsNoRefusalUntilItHasEnded) {
 
 // What a game shows on a clicked tile before it moves anything: it may take a tick of its
 // own (about 100 ms) to read the clicks, and mark the tile meanwhile.
-enum class Mark { Frame, RingInside, PulseInPlace, CentreInAnotherKindsColour };
+enum class Mark {
+    Frame,
+    RingInside,
+    PulseInPlace,
+    RingInsideOverAPulse,
+    CentreInAnotherKindsColour
+};
 
 void PaintMark(Mark mark, int cell, int frame) {
     switch (mark) {
@@ -918,6 +932,10 @@ void PaintMark(Mark mark, int cell, int frame) {
         case Mark::PulseInPlace:  // the tile's colour through its centre, up and down
             PaintTile(cell, Faded(KindAt(cell), 0.06 * (1 + frame % 5)));
             return;
+        case Mark::RingInsideOverAPulse:  // a selection ring over the tile's rim, lit by a glow
+            PaintTile(cell, Faded(KindAt(cell), 0.06 * (1 + frame % 5)));
+            PaintSelectionMark(cell);
+            return;
         case Mark::CentreInAnotherKindsColour:  // a pulse through the hues, at one of them
             PaintTile(cell, KindAt(cell + 1));
             return;
@@ -929,6 +947,8 @@ struct MarkCase {
     Mark mark;
     int cell;                    // the tile clicked first (19) or last (20)
     bool showsPictureOfTheMove;  // once the wait is over
+    // On a gem the ring lies outside the colour's table; on a flat face it cuts every reach.
+    TileStyle tiles = TileStyle::Gem;
 };
 
 void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
@@ -939,6 +959,7 @@ class MarkedTileTest : public RestTest, public ::testing::WithParamInterface<Mar
 // answer: nothing is played until the move counts as unanswered, and then at once.
 TEST_P(MarkedTileTest, IsNoAnswerAndHoldsPlayNoLongerThanAnUnansweredMove) {
     constexpr std::int64_t MarkAfterMs = 100;
+    SetTileStyle(GetParam().tiles);
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     const std::int64_t played = SteadyMilliseconds();
     NoteMovePlayed(20, played);
@@ -957,15 +978,20 @@ TEST_P(MarkedTileTest, IsNoAnswerAndHoldsPlayNoLongerThanAnUnansweredMove) {
     EXPECT_FALSE(LastMoveRefused());
 }
 
-INSTANTIATE_TEST_SUITE_P(Marks, MarkedTileTest,
-                         ::testing::Values(MarkCase{"FrameOnTheFirst", Mark::Frame, 19, true},
-                                           MarkCase{"RingOnTheFirst", Mark::RingInside, 19, true},
-                                           MarkCase{"PulseOnTheFirst", Mark::PulseInPlace, 19,
-                                                    true},
-                                           MarkCase{"PulseOnTheLast", Mark::PulseInPlace, 20, true},
-                                           MarkCase{"AnotherKindsColourOnTheFirst",
-                                                    Mark::CentreInAnotherKindsColour, 19, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkedTileTest,
+    ::testing::Values(MarkCase{"FrameOnTheFirst", Mark::Frame, 19, true},
+                      MarkCase{"RingOnTheFirst", Mark::RingInside, 19, true},
+                      MarkCase{"PulseOnTheFirst", Mark::PulseInPlace, 19, true},
+                      MarkCase{"PulseOnTheLast", Mark::PulseInPlace, 20, true},
+                      MarkCase{"RingOnAFlatFirst", Mark::RingInside, 19, true, TileStyle::Flat},
+                      MarkCase{"RingOverAPulseOnAFlatFirst", Mark::RingInsideOverAPulse, 19, true,
+                               TileStyle::Flat},
+                      MarkCase{"RingOverAPulseOnAFlatLast", Mark::RingInsideOverAPulse, 20, true,
+                               TileStyle::Flat},
+                      MarkCase{"AnotherKindsColourOnTheFirst", Mark::CentreInAnotherKindsColour, 19,
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Paints column `column`'s top three tiles falling `fallen` px from rest towards the next
 // row: the new tile from above the board, then those of rows 1 and 2, top down so that
