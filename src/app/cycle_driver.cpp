@@ -140,12 +140,24 @@ Look OneColourBoard() {
                                                                             : Look::NotAtRest;
 }
 
+// How the game left the last move unanswered: it shook the pair, or it marks the tile
+// clicked last and not the one clicked first, having lost the first click.
+Unanswered HowLastMoveWentUnanswered(const std::vector<std::int32_t>& cellsLeftOut) {
+    if (LastMoveRefused()) return Unanswered::Refused;
+    const MoveCells move = LastMoveMade();
+    const auto marked = [&cellsLeftOut](std::int32_t cell) {
+        return std::ranges::find(cellsLeftOut, cell) != cellsLeftOut.end();
+    };
+    return marked(move.candidate) && !marked(move.target) ? Unanswered::SecondClickSelected
+                                                          : Unanswered::Silently;
+}
+
 // A board at rest showing the picture the last move was played on: the game left the move
 // unanswered, or shook the pair to refuse it. Any other picture at rest: the board has
 // changed since.
-void JudgeLastMove() {
+void JudgeLastMove(const std::vector<std::int32_t>& cellsLeftOut) {
     if (ShowsPictureOfLastMove()) {
-        NoteMoveUnanswered(LastMoveRefused());
+        NoteMoveUnanswered(HowLastMoveWentUnanswered(cellsLeftOut));
     } else {
         NoteBoardChanged();
     }
@@ -198,8 +210,9 @@ Look PlayBoardAtRest() {
     Cycles.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
     if (view != GameView::InView) return AwayFromView(view);
-    JudgeLastMove();
-    NoteMarkedCells(CellsLeftOut());
+    const std::vector<std::int32_t> cellsLeftOut = CellsLeftOut();
+    JudgeLastMove(cellsLeftOut);
+    NoteMarkedCells(cellsLeftOut);
     bool played = FindMove();
     ProcessPendingEvents();
     if (!played && AvoidingMarkedCells() && !ClicksRefused() && !GameFoundNotAnswering()) {

@@ -45,19 +45,22 @@ void NoteBoardChanged() {
     Answers.passedOver.clear();
 }
 
-void NoteMoveUnanswered(bool refused) {
+void NoteMoveUnanswered(Unanswered how) {
     if (!Answers.awaitingAnswer) return;
     Answers.awaitingAnswer = false;
+    const bool refused = how == Unanswered::Refused;
     if (refused || ++Answers.lastUnanswered >= UnansweredTimesBeforePassedOver) {
         Answers.passedOver.push_back(Answers.last);
     }
     if (refused) {
         Answers.delayTaken = true;
-    } else if (!Answers.delayTaken) {
+    } else if (!Answers.delayTaken || how == Unanswered::SecondClickSelected) {
         Answers.secondClickDelayMs =
             std::min(Answers.secondClickDelayMs + SecondClickDelayStepMs, MaxSecondClickDelayMs);
     }
 }
+
+MoveCells LastMoveMade() { return Answers.last; }
 
 bool IsPassedOver(MoveCells move) {
     return std::any_of(Answers.passedOver.begin(), Answers.passedOver.end(),

@@ -6,7 +6,8 @@
 // picture, so that the search plays the next move it finds instead of the same one again
 // and again. A game that leaves the first moves of a run unanswered may want more time
 // between a move's two clicks: that time grows step by step until a move is taken, and is
-// kept for the run; it grows by a step again whenever a move is taken only when tried again.
+// kept for the run; it grows by a step again whenever a move is taken only when tried again,
+// or the game kept only the move's second click, as a selection.
 
 #include <cstdint>
 #include <vector>
@@ -38,10 +39,22 @@ void NoteMoveMade(MoveCells move);
 // The board has changed since the last move: the game answered it, and what was passed
 // over on the old picture may be played on the new one.
 void NoteBoardChanged();
-// The board came back to rest showing the picture the last move was played on. Refused:
-// the game showed that it took the move's clicks and refused the swap (it shook the
-// pair), so the move is passed over at once and the clicks need no more time between them.
-void NoteMoveUnanswered(bool refused = false);
+// How the game left the last move unanswered, as the board at rest shows it.
+enum class Unanswered {
+    Silently,
+    // It shook the pair: it took the move's clicks and refused the swap, so the move is
+    // passed over at once and the clicks need no more time between them.
+    Refused,
+    // The tile clicked last stands marked alone: the game lost the first click, as one that
+    // reads the mouse on a tick of its own with one click slot does with two clicks within
+    // a tick, so the clicks keep further apart from then on.
+    SecondClickSelected,
+};
+
+// The board came back to rest showing the picture the last move was played on.
+void NoteMoveUnanswered(Unanswered how = Unanswered::Silently);
+// The last move played on this picture; {0, 0}: none.
+MoveCells LastMoveMade();
 // Whether the swap (either way round) is not to be played on this picture.
 bool IsPassedOver(MoveCells move);
 // Whether any swap is passed over on this picture.

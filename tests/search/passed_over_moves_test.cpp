@@ -74,7 +74,7 @@ TEST_F(SearchTest, ASwapPassedOverIsPassedOverEitherWayRound) {
 TEST_F(SearchTest, ASwapTheGameShookIsPassedOverAtOnceAndTheClicksKeepTheirPace) {
     PlaceGroups({{18, 20, 21}});
     NoteMoveMade({19, 18});
-    NoteMoveUnanswered(true);
+    NoteMoveUnanswered(Unanswered::Refused);
     EXPECT_TRUE(IsPassedOver({19, 18}));
     EXPECT_FALSE(FindMove());
     NoteBoardChanged();
@@ -210,6 +210,22 @@ TEST_F(SecondClickTest, SecondClickWaitsAtMostAboutAQuarterOfASecond) {
         NoteBoardChanged();
     }
     EXPECT_EQ(PlayAndPauseBeforeSecondClick(), MaxDelayMs);
+}
+
+// A game with one click slot that lost the move's first click keeps its second as a
+// selection: the clicks keep further apart even once moves have been taken, and the move
+// is tried again as any move left unanswered once.
+TEST_F(SecondClickTest, AMoveWhoseSecondClickAloneWasKeptLengthensThePauseForTheRun) {
+    PlayAndPauseBeforeSecondClick();
+    NoteBoardChanged();  // taken at once
+    PlayAndPauseBeforeSecondClick();
+    NoteMoveUnanswered(Unanswered::SecondClickSelected);
+    EXPECT_FALSE(IsPassedOver({18, 19}));
+    EXPECT_EQ(PlayAndPauseBeforeSecondClick(), DelayStepMs);
+    NoteMoveUnanswered(Unanswered::SecondClickSelected);
+    EXPECT_TRUE(IsPassedOver({18, 19})) << "left unanswered twice";
+    NoteBoardChanged();
+    EXPECT_EQ(PlayAndPauseBeforeSecondClick(), 2 * DelayStepMs);
 }
 
 }  // namespace
