@@ -15,12 +15,16 @@
 // table, and each row names the goals it misses.
 // QUELMAR_BENCH_ANIMATION_SECONDS (20) sets how long each game is played;
 // QUELMAR_BENCH_ANIMATION_MODES, a comma list of words, keeps only the modes whose names
-// hold one of them (e.g. "idle" or "smooth,steps 150").
+// hold one of them (e.g. "idle" or "smooth,steps 150"); QUELMAR_BENCH_ANIMATION_GAME, the
+// practice game's options, plays that game alone instead (e.g. "--random-game 119
+// --light-band"), to take a game drawn at random apart.
 // Figures only; it fails only when a run could not be set up. A mode the practice game
 // does not know (it exits with code 2) is reported and skipped.
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -327,18 +331,31 @@ int Seconds() {
 
 }  // namespace
 
+// The game of QUELMAR_BENCH_ANIMATION_GAME, if set: its options widened to the game's.
+std::optional<std::wstring> OwnGameOptions() {
+    const char* value = std::getenv("QUELMAR_BENCH_ANIMATION_GAME");
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::wstring(value, value + std::strlen(value));
+}
+
 int wmain() {
     const int seconds = Seconds();
-    const std::vector<std::string> words = Words(std::getenv("QUELMAR_BENCH_ANIMATION_MODES"));
+    std::vector<std::string> words = Words(std::getenv("QUELMAR_BENCH_ANIMATION_MODES"));
+    const std::optional<std::wstring> ownOptions = OwnGameOptions();
+    std::vector<GameMode> modes(std::begin(Modes), std::end(Modes));
+    if (ownOptions) {
+        modes = {{"own game", ownOptions->c_str(), Animation::Steps}};
+        words.clear();
+    }
     int chosen = 0;
-    for (const GameMode& mode : Modes) chosen += Chosen(mode, words) ? 1 : 0;
+    for (const GameMode& mode : modes) chosen += Chosen(mode, words) ? 1 : 0;
     std::printf("the helper against the practice game, %d s a mode (%d s of play in all)\n",
                 seconds, seconds * chosen);
     PrintGoals();
     PrintHeader();
     bool failed = false;
     std::vector<std::pair<const GameMode*, std::optional<double>>> waitingCpu;
-    for (const GameMode& mode : Modes) {
+    for (const GameMode& mode : modes) {
         if (!Chosen(mode, words)) continue;
         const auto figures = MeasureMode(mode, seconds, failed);
         if (!figures) continue;

@@ -7,5 +7,7 @@ namespace bench {
 // A move on a fresh thread draws the same four pauses every time: before and after each
 // of its two presses, 42 + 18 + 35 + 11 ms.
 inline constexpr double MoveClickPausesMs = 42 + 18 + 35 + 11;
+// Of those, the pauses between the two presses.
+inline constexpr double BetweenPressesMs = 18 + 35;
 
 }  // namespace bench

@@ -14,7 +14,14 @@ using practice_log::IsRefusedSwap;
 using practice_log::IsRestAfterMove;
 using practice_log::IsRestAfterRefusal;
 using practice_log::IsValidMove;
+using practice_log::Number;
 using practice_log::Tick;
+
+// What a game's click tick adds to each move beyond the click pauses.
+double ClickTickCostMs(double tickMs) {
+    if (tickMs <= 0) return 0;
+    return std::max(0.0, tickMs - bench::BetweenPressesMs) + tickMs / 2;
+}
 
 }  // namespace
 
@@ -43,6 +50,9 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
     std::uint64_t moveTick = None;  // the last valid move, until its rest
     std::uint64_t restTick = None;  // the last rest, until the next press
     for (const std::string& line : lines) {
+        if (IsEvent(line, "start")) {
+            summary.clickTickMs = static_cast<double>(Number(line, "click_tick_ms").value_or(0));
+        }
         const auto tick = Tick(line);
         if (!tick || *tick < fromTick) continue;
         if (*tick >= toTick) {
@@ -100,7 +110,7 @@ bool LastMoveAtRest(const std::vector<std::string>& lines) {
 double IdealMoves(const PlaySummary& play, double spanMs) {
     const double animationMs =
         play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0;
-    return spanMs / (bench::MoveClickPausesMs + animationMs);
+    return spanMs / (bench::MoveClickPausesMs + ClickTickCostMs(play.clickTickMs) + animationMs);
 }
 
 double RatioOfIdeal(const PlaySummary& play, double spanMs) {

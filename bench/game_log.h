@@ -31,6 +31,8 @@ struct PlaySummary {
     int animationsTimed = 0;
     // From each board at rest after a move to the helper's next press, in log order.
     std::vector<double> reactionsMs;
+    // The game's tick for reading clicks (its start line's); 0: it reads each at once.
+    double clickTickMs = 0;
 };
 
 // Events whose tick lies in [fromTick, toTick), and the rest that ends the span's last
@@ -48,7 +50,10 @@ bool LastMoveAtRest(const std::vector<std::string>& lines);
 
 // The valid moves that fit in spanMs at the least each costs: the game's own animation
 // (the summary's mean per timed valid move) and the helper's click pauses. Without animation
-// that is the limit the click pauses alone set.
+// that is the limit the click pauses alone set. A game that reads clicks on a tick with one
+// click slot costs a player who cannot see its tick more: the second press must come a
+// whole tick after the first, or the first is lost, and the swap starts on the next tick,
+// half a tick after the second press on average.
 double IdealMoves(const PlaySummary& play, double spanMs);
 
 // The summary's valid moves as a share of IdealMoves; 0 for an empty span.
