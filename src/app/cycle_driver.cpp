@@ -142,22 +142,19 @@ Look OneColourBoard() {
 
 // How the game left the last move unanswered: it shook the pair, or it marks the tile
 // clicked last and not the one clicked first, having lost the first click.
-Unanswered HowLastMoveWentUnanswered(const std::vector<std::int32_t>& cellsLeftOut) {
+Unanswered HowLastMoveWentUnanswered() {
     if (LastMoveRefused()) return Unanswered::Refused;
     const MoveCells move = LastMoveMade();
-    const auto marked = [&cellsLeftOut](std::int32_t cell) {
-        return std::ranges::find(cellsLeftOut, cell) != cellsLeftOut.end();
-    };
-    return marked(move.candidate) && !marked(move.target) ? Unanswered::SecondClickSelected
-                                                          : Unanswered::Silently;
+    return TileMarked(move.candidate) && !TileMarked(move.target) ? Unanswered::SecondClickSelected
+                                                                  : Unanswered::Silently;
 }
 
 // A board at rest showing the picture the last move was played on: the game left the move
 // unanswered, or shook the pair to refuse it. Any other picture at rest: the board has
 // changed since.
-void JudgeLastMove(const std::vector<std::int32_t>& cellsLeftOut) {
+void JudgeLastMove() {
     if (ShowsPictureOfLastMove()) {
-        NoteMoveUnanswered(HowLastMoveWentUnanswered(cellsLeftOut));
+        NoteMoveUnanswered(HowLastMoveWentUnanswered());
     } else {
         NoteBoardChanged();
     }
@@ -210,9 +207,8 @@ Look PlayBoardAtRest() {
     Cycles.restSeenMs = SteadyMilliseconds();
     const GameView view = ConfirmGameInView();
     if (view != GameView::InView) return AwayFromView(view);
-    const std::vector<std::int32_t> cellsLeftOut = CellsLeftOut();
-    JudgeLastMove(cellsLeftOut);
-    NoteMarkedCells(cellsLeftOut);
+    JudgeLastMove();
+    NoteMarkedCells(CellsLeftOut());
     bool played = FindMove();
     ProcessPendingEvents();
     if (!played && AvoidingMarkedCells() && !ClicksRefused() && !GameFoundNotAnswering()) {

@@ -209,20 +209,28 @@ int CellsNotHeldFor(std::int64_t holdMs, std::int64_t nowMs) {
     return count;
 }
 
+// Whether every side of a reach is cut alike, by a frame over the tile's rim, from the
+// kind's reach at rest.
+bool FramedOverTheRim(const TileReach& reach, const TileReach& kind) {
+    std::array<int, ReachDirections> differences{};
+    for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
+        differences[direction] = reach[direction] - kind[direction];
+    }
+    const auto [least, most] = std::minmax_element(differences.begin(), differences.end());
+    return *most < -ShapeSlack && *least >= -MaxFrameOverTheRim && *most - *least <= ShapeSlack;
+}
+
 // Whether a reach shows a kind's shape: every side within a pixel of the kind's at rest,
 // one perhaps cut short by decoration, or every side cut alike by a frame drawn over the
 // tile's rim (a selection that also lights or pulses the tile's face).
 bool ShowsKindsShape(const TileReach& reach, const TileReach& kind) {
     int cut = 0;
-    std::array<int, ReachDirections> differences{};
     for (std::size_t direction = 0; direction < ReachDirections; ++direction) {
-        differences[direction] = reach[direction] - kind[direction];
-        if (differences[direction] > ShapeSlack) return false;
-        if (differences[direction] < -ShapeSlack) ++cut;
+        const int difference = reach[direction] - kind[direction];
+        if (difference > ShapeSlack) return false;
+        if (difference < -ShapeSlack) ++cut;
     }
-    if (cut <= 1) return true;
-    const auto [least, most] = std::minmax_element(differences.begin(), differences.end());
-    return *least >= -MaxFrameOverTheRim && *most - *least <= ShapeSlack;
+    return cut <= 1 || FramedOverTheRim(reach, kind);
 }
 
 // Whether a cell shows a tile of a known kind's shape.
@@ -672,4 +680,14 @@ std::vector<std::int32_t> CellsLeftOut() {
 
 bool IsMissedCellColour(ColourValue colour) {
     return (colour & MissedCellColourMask) == MissedCellColourBase;
+}
+
+bool TileMarked(std::int32_t cell) {
+    if (!Rest.seen.atRest || cell < 1 || static_cast<std::size_t>(cell) > Rest.seen.playable.size())
+        return false;
+    const auto index = static_cast<std::size_t>(cell - 1);
+    if (IsMissedCellColour(Rest.seen.playable[index])) return true;
+    const ColourValue colour = Rest.seen.colours[index];
+    return FindKind(colour) != nullptr &&
+           FramedOverTheRim(Rest.seen.reaches[index], RestReach(index, colour));
 }

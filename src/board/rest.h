@@ -163,5 +163,8 @@ void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs);
 // The cells (1..64) left out of play in the picture noted last, at rest: tiles changing
 // colour in place.
 std::vector<std::int32_t> CellsLeftOut();
+// Whether the tile in the cell (1..64) shows a mark in the picture noted last, at rest: it
+// is left out of play, or a frame is drawn over its rim, as games mark a selected tile.
+bool TileMarked(std::int32_t cell);
 // True for the colour a cell left out of play is given.
 bool IsMissedCellColour(ColourValue colour);

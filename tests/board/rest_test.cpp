@@ -947,6 +947,7 @@ struct MarkCase {
     Mark mark;
     int cell;                    // the tile clicked first (19) or last (20)
     bool showsPictureOfTheMove;  // once the wait is over
+    bool seenAsAMark;            // told from the tile's look at rest, as a selection is
     // On a gem the ring lies outside the colour's table; on a flat face it cuts every reach.
     TileStyle tiles = TileStyle::Gem;
 };
@@ -976,21 +977,25 @@ TEST_P(MarkedTileTest, IsNoAnswerAndHoldsPlayNoLongerThanAnUnansweredMove) {
     EXPECT_TRUE(atRest) << "a marked tile holds play back";
     EXPECT_EQ(ShowsPictureOfLastMove(), GetParam().showsPictureOfTheMove);
     EXPECT_FALSE(LastMoveRefused());
+    EXPECT_EQ(TileMarked(GetParam().cell), GetParam().seenAsAMark);
+    EXPECT_FALSE(TileMarked(GetParam().cell == 19 ? 20 : 19)) << "the other tile";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, MarkedTileTest,
-    ::testing::Values(MarkCase{"FrameOnTheFirst", Mark::Frame, 19, true},
-                      MarkCase{"RingOnTheFirst", Mark::RingInside, 19, true},
-                      MarkCase{"PulseOnTheFirst", Mark::PulseInPlace, 19, true},
-                      MarkCase{"PulseOnTheLast", Mark::PulseInPlace, 20, true},
-                      MarkCase{"RingOnAFlatFirst", Mark::RingInside, 19, true, TileStyle::Flat},
-                      MarkCase{"RingOverAPulseOnAFlatFirst", Mark::RingInsideOverAPulse, 19, true,
-                               TileStyle::Flat},
-                      MarkCase{"RingOverAPulseOnAFlatLast", Mark::RingInsideOverAPulse, 20, true,
-                               TileStyle::Flat},
-                      MarkCase{"AnotherKindsColourOnTheFirst", Mark::CentreInAnotherKindsColour, 19,
-                               false}),
+    ::testing::Values(
+        MarkCase{"FrameOnTheFirst", Mark::Frame, 19, true, false},
+        MarkCase{"RingOnTheFirst", Mark::RingInside, 19, true, false},
+        MarkCase{"PulseOnTheFirst", Mark::PulseInPlace, 19, true, true},
+        MarkCase{"PulseOnTheLast", Mark::PulseInPlace, 20, true, true},
+        MarkCase{"RingOnAFlatFirst", Mark::RingInside, 19, true, true, TileStyle::Flat},
+        MarkCase{"RingOnAFlatLast", Mark::RingInside, 20, true, true, TileStyle::Flat},
+        MarkCase{"RingOverAPulseOnAFlatFirst", Mark::RingInsideOverAPulse, 19, true, true,
+                 TileStyle::Flat},
+        MarkCase{"RingOverAPulseOnAFlatLast", Mark::RingInsideOverAPulse, 20, true, true,
+                 TileStyle::Flat},
+        MarkCase{"AnotherKindsColourOnTheFirst", Mark::CentreInAnotherKindsColour, 19, false,
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Paints column `column`'s top three tiles falling `fallen` px from rest towards the next
