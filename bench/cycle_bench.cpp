@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <iterator>
 
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
@@ -17,10 +18,12 @@ namespace {
 
 constexpr WindowRect PlayRect{0, 0, 800, 600};
 constexpr int Cells = geometry::CellCount;
-// Three colours along the diagonals: every colour a kind of tile, no line and no move.
-constexpr ColourValue DiagonalBase = 0x100;
-constexpr int Diagonals = 3;
-constexpr ColourValue MoveColour = 0x0000FF;
+// Three colours along the diagonals: every colour a kind of tile, no line and no move. They
+// lie far apart, as tiles' colours do: shades a unit apart would be one kind, whose
+// diagonals are lines.
+constexpr ColourValue DiagonalColours[] = {0x3C31E0, 0x4BB43C, 0x1AD8FF};
+constexpr int Diagonals = static_cast<int>(std::size(DiagonalColours));
+constexpr ColourValue MoveColour = 0xF07C4A;
 // Cells 1 and 2 and cell 11 (row 2, column 3) share a colour: 11 swaps into place 3.
 constexpr int MoveCells[] = {1, 2, 11};
 // Keeps the fake's records of clicks and sleeps from growing without end.
@@ -44,7 +47,7 @@ void SetUpRunning(Board board, fake::ThreadMode mode) {
     Bot.screenDc = GetScreenDc();
     for (int cell = 1; cell <= Cells; ++cell) {
         const int diagonal = (RowOf(cell) + ColumnOf(cell)) % Diagonals;
-        fake::SetPixel(CellX(cell), CellY(cell), DiagonalBase + static_cast<ColourValue>(diagonal));
+        fake::SetPixel(CellX(cell), CellY(cell), DiagonalColours[diagonal]);
     }
     if (board == Board::WithMove) {
         for (int cell : MoveCells) fake::SetPixel(CellX(cell), CellY(cell), MoveColour);
