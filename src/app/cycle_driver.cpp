@@ -50,6 +50,13 @@ constexpr std::int64_t ScreenFrameMs = 16;
 // which wait for the cycle in progress, still answer at once.
 constexpr std::int64_t CycleWatchMs = 250;
 
+// A board at rest with nothing to play for this long is looked at only this often: it
+// changes only when the game changes it on its own (a reshuffle, a hint) or the user plays,
+// and each look reads the whole board. Waiting on it then costs a sixth as much, and a
+// change is still met within a few display frames.
+constexpr std::int64_t QuietAfterMs = 1000;
+constexpr std::int64_t QuietLookMs = 100;
+
 // Looks with nothing to click ask the game this often whether it answers: a game that
 // hangs on a board without a move, or mid-animation, is then said not to answer too.
 // Before a click it is asked every time (GameAnswersClicks).
@@ -63,15 +70,21 @@ struct CycleRecord {
     std::int64_t screenUnreadableSinceMs = NotSinceStart;  // since when every read failed
     std::int64_t oneColourSinceMs = NotSinceStart;         // since when every cell read one colour
     std::int64_t askedMs = NotSinceStart;  // when a look last asked the game if it answers
-    bool gameSilent = false;               // and it did not: asked at every look until it does
+    // Since when every look has found the board at rest with nothing to play.
+    std::int64_t nothingToPlaySinceMs = NotSinceStart;
+    bool gameSilent = false;  // and it did not: asked at every look until it does
 };
 CycleRecord Cycles;
 
-// Sleeps until a display frame has passed since the previous look began.
-void WaitForNextScreenFrame() {
+// Sleeps until a display frame has passed since the previous look began, or longer on a
+// board that has long had nothing to play.
+void WaitForNextLook() {
     const std::int64_t now = SteadyMilliseconds();
-    if (Cycles.lastLookMs != NotSinceStart && now - Cycles.lastLookMs < ScreenFrameMs) {
-        SleepMilliseconds(static_cast<int>(Cycles.lastLookMs + ScreenFrameMs - now));
+    const bool quiet = Cycles.nothingToPlaySinceMs != NotSinceStart &&
+                       now - Cycles.nothingToPlaySinceMs >= QuietAfterMs;
+    const std::int64_t interval = quiet ? QuietLookMs : ScreenFrameMs;
+    if (Cycles.lastLookMs != NotSinceStart && now - Cycles.lastLookMs < interval) {
+        SleepMilliseconds(static_cast<int>(Cycles.lastLookMs + interval - now));
     }
     Cycles.lastLookMs = SteadyMilliseconds();
 }
@@ -110,6 +123,15 @@ enum class Look {
     Unreadable,
     BoardUnreadable,  // every cell has read one colour for a while
 };
+
+// Notes whether the look found the board at rest with nothing to play.
+void NoteNothingToPlay(Look look) {
+    if (look != Look::AtRest && look != Look::MovesRefused) {
+        Cycles.nothingToPlaySinceMs = NotSinceStart;
+    } else if (Cycles.nothingToPlaySinceMs == NotSinceStart) {
+        Cycles.nothingToPlaySinceMs = Cycles.lastLookMs;
+    }
+}
 
 // What a look ends with when the game is not in view.
 Look AwayFromView(GameView view) {
@@ -323,13 +345,14 @@ void RunCycle() {
     Chain.cycleActive.store(true);
     const std::int64_t watchUntil = SteadyMilliseconds() + CycleWatchMs;
     for (;;) {
-        WaitForNextScreenFrame();
+        WaitForNextLook();
         if (Bot.running.load() == 0) {
             Chain.cycleActive.store(false);
             EndChain(HelperStatus::Idle);
             return;
         }
         const Look look = LookAndPlay();
+        NoteNothingToPlay(look);
         // Nothing is left to play, or nothing can be: the panel goes back to idle with
         // the reason.
         if (const std::optional<HelperStatus> reason = ChainEndFor(look)) {

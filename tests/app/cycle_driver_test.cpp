@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/run_control.h"
 #include "board/capture.h"
@@ -312,6 +313,45 @@ TEST_F(CycleDriverTest, LooksOnceADisplayFrameAndHandsOverAfterAQuarterSecond) {
     fake::AdvanceClock(5);
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::Sleeps()[sleeps.size()], DisplayFrameMs - 5) << "a frame after the last look";
+}
+
+// A board at rest with nothing to play changes only when the game or the user changes it:
+// after a second it is looked at ten times a second, not sixty, and a change is seen at
+// the next look and played.
+TEST_F(CycleDriverTest, ABoardLongWithNothingToPlayIsLookedAtLessOftenAndPlayedOnceItChanges) {
+    constexpr std::int64_t QuietAfterMs = 1000;
+    constexpr std::int64_t QuietLookMs = 100;
+    constexpr std::int64_t WatchedMs = 3000;
+    std::vector<std::int64_t> looks;
+    fake::SetPendingEventsHook([&looks] {
+        if (looks.empty() || looks.back() != SteadyMilliseconds()) {
+            looks.push_back(SteadyMilliseconds());
+        }
+    });
+    PaintBoardWithoutMove();
+    EnterRunning();
+    RunCycle();
+    while (SteadyMilliseconds() < WatchedMs) ASSERT_TRUE(fake::RunQueuedThread());
+    const auto looksBetween = [&looks](std::int64_t from, std::int64_t to) {
+        return std::count_if(looks.begin(), looks.end(),
+                             [=](std::int64_t at) { return at >= from && at < to; });
+    };
+    EXPECT_GE(looksBetween(0, QuietAfterMs), 55) << "a display frame apart at first";
+    EXPECT_LE(looksBetween(WatchedMs - 1000, WatchedMs), 11) << "then ten a second";
+    EXPECT_GE(looksBetween(WatchedMs - 1000, WatchedMs), 9);
+
+    // Cell 3 in the colour of cells 1 and 4, known already: 1 with 2 makes a line.
+    constexpr ColourValue FirstDiagonalColour = 0x400000;
+    fake::SetPixel(CellX(3), CellY(3), FirstDiagonalColour);
+    const std::int64_t changed = SteadyMilliseconds();
+    while (cycle_test::ClickedCells().empty() && SteadyMilliseconds() < changed + 1000) {
+        ASSERT_TRUE(fake::RunQueuedThread());
+    }
+    EXPECT_EQ(cycle_test::ClickedCells().size(), 2u);
+    const auto seen = std::find_if(looks.begin(), looks.end(),
+                                   [changed](std::int64_t at) { return at > changed; });
+    ASSERT_NE(seen, looks.end());
+    EXPECT_LE(*seen - changed, QuietLookMs) << "the change is seen at the next look";
 }
 
 }  // namespace
