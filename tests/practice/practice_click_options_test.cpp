@@ -1,31 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "options.h"
+#include "practice_session_driver.h"
 #include "random_game.h"
 #include "session.h"
 
 namespace practice {
 namespace {
 
-constexpr std::uint64_t kStartMs = 1000;
 constexpr std::uint64_t kGames = 200;
-
-// The start event of a session with these options.
-std::string StartLine(const Options& options) {
-    std::string start;
-    Session session(
-        options, options.seed.value_or(0),
-        [&](const std::string& line) {
-            if (start.empty()) start = line;
-        },
-        kStartMs);
-    return start;
-}
 
 struct ClickOptionCase {
     std::vector<std::string> args;
@@ -33,6 +23,22 @@ struct ClickOptionCase {
     ClickOn clickOn;
     SelectionStyle selection;
 };
+
+void PrintTo(const ClickOptionCase& c, std::ostream* out) {
+    for (const std::string& arg : c.args) *out << arg << ' ';
+}
+
+// A test name from a command line: its letters and digits, words joined by underscores.
+std::string NameOfArgs(const std::vector<std::string>& args) {
+    std::string name;
+    for (const std::string& arg : args) {
+        for (const char c : arg) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0) name += c;
+        }
+        name += '_';
+    }
+    return name.empty() ? "Defaults" : name.substr(0, name.size() - 1);
+}
 
 class PracticeClickOptionTest : public ::testing::TestWithParam<ClickOptionCase> {};
 
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClickOptionCase{{"--random-game", "11", "--click-tick", "90", "--selection", "ring"},
                         90,
                         kPress,
-                        kRing}));
+                        kRing}),
+    [](const auto& info) { return NameOfArgs(info.param.args); });
 
 class PracticeBadClickOptionTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -90,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(PracticeBadClickOptions, PracticeBadClickOptionTest,
                                            std::vector<std::string>{"--click-on", "down"},
                                            std::vector<std::string>{"--selection"},
                                            std::vector<std::string>{"--selection", "frame"},
-                                           std::vector<std::string>{"--selection", "frame_pulse"}));
+                                           std::vector<std::string>{"--selection", "frame_pulse"}),
+                         [](const auto& info) { return NameOfArgs(info.param); });
 
 TEST(PracticeClickOptions, TheUsageNamesThem) {
     const std::string usage = kUsage;

@@ -35,6 +35,16 @@ std::string SelectText(Cell cell, std::optional<Cell> previous, std::uint64_t ti
            (previous ? CellText(*previous) : "null") + R"(,"tick":)" + std::to_string(tick) + "}";
 }
 
+// A game of the test seed reading clicks every tickMs, without a ready button.
+Options TickingGame(int tickMs, int animationMs = kStageMs) {
+    Options options;
+    options.ready = ReadyMode::kNone;
+    options.seed = kSeed;
+    options.clickTickMs = tickMs;
+    options.animationMs = animationMs;
+    return options;
+}
+
 // The first tick at or after ms, ticks falling every tickMs from the start.
 std::uint64_t TickFrom(std::uint64_t ms, std::uint64_t tickMs) {
     return kStartMs + (ms - kStartMs + tickMs - 1) / tickMs * tickMs;
@@ -72,12 +82,7 @@ struct TickCase {
 class PracticeClickTickTest : public ::testing::TestWithParam<TickCase> {
   protected:
     TileSwap Start(int animationMs = 0) {
-        Options options;
-        options.ready = ReadyMode::kNone;
-        options.seed = kSeed;
-        options.clickTickMs = GetParam().tickMs;
-        options.animationMs = animationMs;
-        driver_.Start(options);
+        driver_.Start(TickingGame(GetParam().tickMs, animationMs));
         driver_.ClearLog();
         return FreeSwaps(driver_.Get().GetGame().GetBoard()).front();
     }
@@ -191,12 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, PracticeClickTickTest,
 TEST(PracticeClickTick, ATickPassedWhileTheBoardAnimatedLeavesTheKeptPressForTheNext) {
     constexpr int kTickMs = 100;
     SessionDriver driver;
-    Options options;
-    options.ready = ReadyMode::kNone;
-    options.seed = kSeed;
-    options.clickTickMs = kTickMs;
-    options.animationMs = kStageMs;
-    driver.Start(options);
+    driver.Start(TickingGame(kTickMs));
     const TileSwap swap = FreeSwaps(driver.Get().GetGame().GetBoard()).front();
     driver.Down(ClickPoint(swap.first), kStartMs);
     driver.Down(ClickPoint(swap.second), kStartMs + kTickMs);
@@ -219,11 +219,9 @@ TEST(PracticeClickTick, ThePressWaitingWhenTheRoundEndsGoesWithIt) {
     constexpr std::uint64_t kRoundMs = kRoundSeconds * 1000;
     constexpr int kTickMs = 300;
     SessionDriver driver;
-    Options options;
+    Options options = TickingGame(kTickMs);
     options.ready = ReadyMode::kRounds;
     options.roundSeconds = kRoundSeconds;
-    options.clickTickMs = kTickMs;
-    options.seed = kSeed;
     driver.Start(options);
     driver.Down({kReadyClickX, kReadyClickY}, kStartMs);
     ASSERT_FALSE(driver.Get().ShowingReady()) << "the ready button takes its press at once";

@@ -6,6 +6,7 @@
 
 #include "locks.h"
 #include "options.h"
+#include "practice_session_driver.h"
 #include "random_game.h"
 #include "session.h"
 
@@ -13,19 +14,6 @@ namespace practice {
 namespace {
 
 constexpr std::uint64_t kGames = 200;
-constexpr std::uint64_t kStartMs = 1000;
-
-// The start event of a session with these options: every choice the game made.
-std::string StartLine(const Options& options) {
-    std::string start;
-    Session session(
-        options, options.seed.value_or(0),
-        [&](const std::string& line) {
-            if (start.empty()) start = line;
-        },
-        kStartMs);
-    return start;
-}
 
 Options Parsed(const std::vector<std::string>& args) {
     const ParsedOptions parsed = ParseOptions(args);

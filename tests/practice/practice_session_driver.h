@@ -66,4 +66,11 @@ inline std::string CellText(Cell cell) {
     return "[" + std::to_string(cell.row) + "," + std::to_string(cell.column) + "]";
 }
 
+// The start line of a session with these options: every choice the game made.
+inline std::string StartLine(const Options& options) {
+    SessionDriver driver;
+    driver.Start(options);
+    return driver.Log().front();
+}
+
 }  // namespace practice
