@@ -732,6 +732,26 @@ TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
     for (const TileKind& kind : Rest.kinds) EXPECT_NE(kind.colour, 0x000000u);
 }
 
+// A cell that draws every kind a pixel further right: a tile there that starts to fall from
+// rest, under gravity (1, 2, 4 and 8 px in its first frames) into the gap above the tile
+// below, is off its cell from its first pixel, however wide its cell draws tiles.
+TEST_F(RestTest, AFallFromRestInACellDrawnAPixelOffIsMotionFromItsFirstPixel) {
+    constexpr int Cell = 29;
+    constexpr int Below = Cell + 8;
+    constexpr std::int64_t StoodMs = 800;
+    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+    for (const ColourValue kind : {KindAt(Cell), KindAt(1)}) {
+        PaintTile(Cell, kind, 1, 0);
+        for (std::int64_t held = 0; held < StoodMs; held += FrameMs) Look();
+        ASSERT_TRUE(Look()) << "the cell draws its tiles a pixel off";
+    }
+    for (const std::int32_t fallen : {1, 2, 4, 8}) {
+        PaintTile(Cell, KindAt(1), 1, fallen);
+        PaintTile(Below, KindAt(Below));
+        EXPECT_FALSE(Look()) << fallen << " px down";
+    }
+}
+
 TEST_F(RestTest, TilesFallingAPixelAFrameNeverHoldStill) {
     // Two tiles falling slowly keep their colours at their sample points for many
     // frames; the hole above them shows the board's background all along.
