@@ -35,7 +35,7 @@ constexpr DWORD ThreadSampleMs = 5000;
 constexpr DWORD SampleLateMs = 500;
 constexpr double MsPerMinute = 60000;
 constexpr DWORD SettleMs = 1000;         // lets Start's first cycles pass before measuring
-constexpr double WaitingCpuGoal = 0.15;  // helper and wineserver, of one core
+constexpr double WaitingCpuGoal = 0.05;  // helper and wineserver, of one core
 constexpr double PercentPerShare = 100;
 
 int Fail(const char* what) {

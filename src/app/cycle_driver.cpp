@@ -56,6 +56,9 @@ constexpr std::int64_t CycleWatchMs = 250;
 // change is still met within a few display frames.
 constexpr std::int64_t QuietAfterMs = 1000;
 constexpr std::int64_t QuietLookMs = 100;
+// Meanwhile a cycle watches this long before it hands over: Stop and a close are still
+// seen at the next look, and four threads a second would cost as much as the looks.
+constexpr std::int64_t QuietCycleWatchMs = 1000;
 
 // Looks with nothing to click ask the game this often whether it answers: a game that
 // hangs on a board without a move, or mid-animation, is then said not to answer too.
@@ -76,13 +79,17 @@ struct CycleRecord {
 };
 CycleRecord Cycles;
 
+// Whether the board has long been at rest with nothing to play.
+bool Quiet(std::int64_t nowMs) {
+    return Cycles.nothingToPlaySinceMs != NotSinceStart &&
+           nowMs - Cycles.nothingToPlaySinceMs >= QuietAfterMs;
+}
+
 // Sleeps until a display frame has passed since the previous look began, or longer on a
 // board that has long had nothing to play.
 void WaitForNextLook() {
     const std::int64_t now = SteadyMilliseconds();
-    const bool quiet = Cycles.nothingToPlaySinceMs != NotSinceStart &&
-                       now - Cycles.nothingToPlaySinceMs >= QuietAfterMs;
-    const std::int64_t interval = quiet ? QuietLookMs : ScreenFrameMs;
+    const std::int64_t interval = Quiet(now) ? QuietLookMs : ScreenFrameMs;
     if (Cycles.lastLookMs != NotSinceStart && now - Cycles.lastLookMs < interval) {
         SleepMilliseconds(static_cast<int>(Cycles.lastLookMs + interval - now));
     }
@@ -343,7 +350,7 @@ void RunCycle() {
     // Announced before running is looked at: a close that clears running either is
     // seen here or sees this cycle and waits for it (see OnWindowClosing).
     Chain.cycleActive.store(true);
-    const std::int64_t watchUntil = SteadyMilliseconds() + CycleWatchMs;
+    const std::int64_t startedMs = SteadyMilliseconds();
     for (;;) {
         WaitForNextLook();
         if (Bot.running.load() == 0) {
@@ -361,7 +368,11 @@ void RunCycle() {
             return;
         }
         ReportLook(AskedWhileIdle(look));
-        if (look == Look::Played || SteadyMilliseconds() >= watchUntil) break;
+        const std::int64_t now = SteadyMilliseconds();
+        if (look == Look::Played ||
+            now - startedMs >= (Quiet(now) ? QuietCycleWatchMs : CycleWatchMs)) {
+            break;
+        }
     }
     Chain.cycleActive.store(false);
 

@@ -316,8 +316,8 @@ TEST_F(CycleDriverTest, LooksOnceADisplayFrameAndHandsOverAfterAQuarterSecond) {
 }
 
 // A board at rest with nothing to play changes only when the game or the user changes it:
-// after a second it is looked at ten times a second, not sixty, and a change is seen at
-// the next look and played.
+// after a second it is looked at ten times a second, not sixty, by one cycle a second, not
+// four, and a change is seen at the next look and played.
 TEST_F(CycleDriverTest, ABoardLongWithNothingToPlayIsLookedAtLessOftenAndPlayedOnceItChanges) {
     constexpr std::int64_t QuietAfterMs = 1000;
     constexpr std::int64_t QuietLookMs = 100;
@@ -339,6 +339,7 @@ TEST_F(CycleDriverTest, ABoardLongWithNothingToPlayIsLookedAtLessOftenAndPlayedO
     EXPECT_GE(looksBetween(0, QuietAfterMs), 55) << "a display frame apart at first";
     EXPECT_LE(looksBetween(WatchedMs - 1000, WatchedMs), 11) << "then ten a second";
     EXPECT_GE(looksBetween(WatchedMs - 1000, WatchedMs), 9);
+    EXPECT_LE(fake::ThreadsStarted(), 4 + 2) << "four cycles a second at first, then one";
 
     // Cell 3 in the colour of cells 1 and 4, known already: 1 with 2 makes a line.
     constexpr ColourValue FirstDiagonalColour = 0x400000;
