@@ -24,7 +24,7 @@ constexpr auto RandomGamePlayTime = 22s;
 // Pictures that differ from cell to cell must not hold play at any time of a long game.
 constexpr auto SubpixelPlayTime = 120s;
 constexpr double MinimumRatioOfIdeal = 0.85;
-constexpr double ClickTickMinimumRatio = 0.6;
+constexpr double SeveralBehavioursMinimumRatio = 0.75;
 constexpr auto HintTimeout = 10s;
 constexpr double MsPerMinute = 60000;
 constexpr double Median = 0.5;
@@ -137,12 +137,11 @@ INSTANTIATE_TEST_SUITE_P(SubpixelPictures, GameFamilyPlayTest,
 INSTANTIATE_TEST_SUITE_P(
     MoveLives, GameFamilyPlayTest,
     ::testing::Values(
-        // The ideal leaves out the game's own tick, up to 100 ms a click, and a move whose
-        // two clicks fall within one tick is lost: measured 0.72 to 0.87 so far.
+        // The ideal counts the tick a player cannot see: a whole tick between the clicks
+        // and half a tick before the swap.
         FamilyGame{"ClickTickPulsingSelection",
                    L"--click-tick 100 --selection frame-pulse --removal shrink --animation "
-                   L"smooth --animation-ms 100",
-                   false, FamilyPlayTime, ClickTickMinimumRatio},
+                   L"smooth --animation-ms 100"},
         FamilyGame{"ClicksOnRelease",
                    L"--click-on release --selection marker --animation smooth --animation-ms 100"},
         FamilyGame{"BoardShake", L"--shake-board --animation smooth --animation-ms 120"},
@@ -156,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FamilyGame{"Random11", L"--random-game 11", false, RandomGamePlayTime},
                       FamilyGame{"Random23", L"--random-game 23", false, RandomGamePlayTime},
                       FamilyGame{"Random37", L"--random-game 37", false, RandomGamePlayTime},
-                      FamilyGame{"Random52", L"--random-game 52", false, RandomGamePlayTime}),
+                      FamilyGame{"Random52", L"--random-game 52", false, RandomGamePlayTime},
+                      // Several behaviours of a move's life at once: clicks read on a tick
+                      // under a hover glow, a sweep down each tile and a band of light, with
+                      // four kinds whose long cascades make a short span's pace uneven
+                      // (measured 0.83 to 0.94).
+                      FamilyGame{"Random119", L"--random-game 119", false, RandomGamePlayTime,
+                                 SeveralBehavioursMinimumRatio}),
     NameOf);
 
 }  // namespace
