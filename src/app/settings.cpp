@@ -1,6 +1,10 @@
 #include "app/settings.h"
 
+#include <optional>
+#include <string>
+
 #include "app/plain_text.h"
+#include "app/settings_text.h"
 #include "app/status_line.h"
 
 SettingsRecord SavedSettings;
@@ -192,10 +196,28 @@ void LoadSettings() {
         case FileRead::Read:
             break;
     }
-    const ParsedSettings parsed = ParseSettings(text);
+    const std::optional<SettingsText> decoded = DecodeSettingsFile(text);
+    if (!decoded) {
+        ShowNotice(PanelNotice::SettingsInvalid);
+        return;
+    }
+    const ParsedSettings parsed = ParseSettings(decoded->text);
     SavedSettings.current = parsed.settings;
     if (!parsed.understood) ShowNotice(PanelNotice::SettingsInvalid);
 }
+
+namespace {
+
+// The file's bytes with one setting changed, in the file's own encoding; none when the
+// file could not be written back whole.
+std::optional<std::string> FileWithSetting(std::string_view bytes, SettingKey key) {
+    std::optional<SettingsText> decoded = DecodeSettingsFile(bytes);
+    if (!decoded) return std::nullopt;
+    decoded->text = WithSetting(decoded->text, key, SavedSettings.current);
+    return EncodeSettingsFile(*decoded);
+}
+
+}  // namespace
 
 void SaveSetting(SettingKey key) {
     // Read again rather than kept from the start: lines the user wrote since then stay too.
@@ -210,7 +232,9 @@ void SaveSetting(SettingKey key) {
             // Writing over a file that could not be read would lose whatever it holds.
             break;
         case FileRead::Read:
-            written = WriteSettingsFile(WithSetting(text, key, SavedSettings.current));
+            if (const std::optional<std::string> changed = FileWithSetting(text, key)) {
+                written = WriteSettingsFile(*changed);
+            }
             break;
     }
     if (written || SavedSettings.saveRefused) return;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
@@ -80,6 +81,36 @@ TEST_F(SettingsTest, ATickChangeIsWrittenAndReadAtTheNextStart) {
     EXPECT_TRUE(fake::AutoReadyTicked());
     EXPECT_TRUE(Chain.autoReady.load());
     EXPECT_EQ(fake::HotkeyHeld(), DefaultHotkey);
+}
+
+// Notepad's "Unicode": UTF-16 with its mark, CRLF, a comment, the tick off, another
+// section. The tick is read from it, and a change of it is written back in UTF-16.
+TEST_F(SettingsTest, AUtf16FileIsReadAndTheTickWrittenBackInUtf16) {
+    const auto utf16 = [](std::string_view ascii) {
+        std::string out = "\xFF\xFE";
+        for (const char c : ascii) out += std::string{c, '\0'};
+        return out;
+    };
+    fake::SetSettingsFile(utf16("; mine\r\n[Quelmar]\r\nAutoReady=1\r\n\r\n[Other]\r\nA=b\r\n"));
+    ApplySavedSettings();
+    EXPECT_TRUE(fake::AutoReadyTicked());
+    EXPECT_EQ(fake::StatusText(), "");
+
+    OnAutoReadyChanged(false);
+    EXPECT_EQ(fake::SettingsFile(),
+              utf16("; mine\r\n[Quelmar]\r\nAutoReady=0\r\n\r\n[Other]\r\nA=b\r\n"));
+}
+
+// UTF-16 with half of a surrogate pair cannot be written back whole: it is never written
+// over, and the change holds for the session.
+TEST_F(SettingsTest, AUtf16FileThatCannotBeWrittenBackWholeIsLeftAsItIs) {
+    const std::string broken = std::string("\xFF\xFE;\0\x00\xD8\r\0\n\0", 10);
+    fake::SetSettingsFile(broken);
+    ApplySavedSettings();
+    EXPECT_EQ(fake::StatusText(), Invalid);
+    OnAutoReadyChanged(true);
+    EXPECT_EQ(fake::SettingsFile(), broken);
+    EXPECT_EQ(fake::StatusText(), KeptForSession);
 }
 
 TEST_F(SettingsTest, AValueThatFailedAtStartUpIsKeptUntilThatSettingChanges) {
