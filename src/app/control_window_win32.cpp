@@ -131,9 +131,11 @@ void ShowPanelMenu(HWND window, LPARAM where) {
     DestroyMenu(menu);
 }
 
-// A button's click and a menu's command both come with the code 0.
+// A button's click and a menu's command both come with the code 0. While a dialog of the
+// panel is open the panel is disabled, and a command that still reaches it (posted before
+// the dialog opened, or by another program) does nothing the dialog forbids.
 void OnCommand(HWND window, int id, int notification) {
-    if (notification != BN_CLICKED) return;
+    if (notification != BN_CLICKED || IsWindowEnabled(window) == FALSE) return;
     switch (CommandOfItem(id)) {
         case PanelCommand::AutoReadyChanged:
             OnAutoReadyChanged(IsDlgButtonChecked(window, AutoReadyBoxId) == BST_CHECKED);
@@ -175,10 +177,23 @@ void ShowPanel(HWND window) {
 
 bool ButtonEnabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id)) != FALSE; }
 
+// The dialog that holds the panel disabled, brought to the front: the tray's messages
+// reach the panel all the same, and the tray may do nothing the panel's buttons cannot.
+void ShowOpenDialog(HWND window) {
+    HWND dialog = GetLastActivePopup(window);
+    // Refused, the dialog's button in the task bar flashes instead.
+    if (dialog != nullptr && dialog != window) SetForegroundWindow(dialog);
+}
+
 // A click on the tray icon, as the tray tells of it.
 void OnTrayNotification(HWND window, WPARAM wParam, LPARAM lParam) {
     const bool version4 = IsVersion4Notification(static_cast<std::uint32_t>(lParam), TrayIconId);
-    switch (TrayRequestOf(version4, LOWORD(lParam))) {
+    const TrayRequest request = TrayRequestOf(version4, LOWORD(lParam));
+    if (request != TrayRequest::None && IsWindowEnabled(window) == FALSE) {
+        ShowOpenDialog(window);
+        return;
+    }
+    switch (request) {
         case TrayRequest::ShowPanel:
             ShowPanel(window);
             break;

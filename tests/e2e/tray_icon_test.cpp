@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "e2e/play_fixture.h"
@@ -27,6 +30,8 @@ constexpr wchar_t WineTrayIconClass[] = L"__winex11_tray_icon";
 constexpr LPARAM InsideIcon = MAKELPARAM(5, 6);
 constexpr wchar_t PopupMenuClass[] = L"#32768";
 constexpr wchar_t HotkeyDialogTitle[] = L"启停热键";
+// The id of the panel's menu item that opens the hotkey dialog, as its WM_COMMAND gives it.
+constexpr WORD ChangeHotkeyItemId = 1;
 constexpr DWORD QuietSpell = 1000;
 
 // The menu's items by their place. Wine's menus move past separators but stop at greyed
@@ -239,6 +244,41 @@ TEST_F(TrayIconTest, ItsMenuOpensTheHotkeyDialog) {
     HWND dialog =
         WaitForProcessWindow(helper_->Id(), nullptr, HotkeyDialogTitle, ProgramAnswerTimeout);
     ASSERT_NE(dialog, nullptr) << "no hotkey dialog";
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, ProgramAnswerTimeout));
+}
+
+// The hotkey dialog is modal: the tray's clicks still reach the panel, and they neither
+// open its menu nor a second dialog over the first, but bring the open one forward.
+TEST_F(TrayIconTest, WhileTheHotkeyDialogIsOpenItsClicksOpenNothingMore) {
+    constexpr auto NothingOpensWithin = 1500ms;
+    ASSERT_NO_FATAL_FAILURE(StartHelper());
+    ASSERT_NO_FATAL_FAILURE(Choose(TrayItem::ChangeHotkey));
+    HWND dialog =
+        WaitForProcessWindow(helper_->Id(), nullptr, HotkeyDialogTitle, ProgramAnswerTimeout);
+    ASSERT_NE(dialog, nullptr) << "no hotkey dialog";
+    HWND icon = WaitForTrayIcon();
+    ASSERT_NE(icon, nullptr) << "no tray icon";
+    Click(icon, WM_RBUTTONDOWN, MK_RBUTTON, WM_RBUTTONUP);
+    Click(icon, WM_LBUTTONDOWN, MK_LBUTTON, WM_LBUTTONUP);
+    EXPECT_EQ(WaitForProcessWindow(helper_->Id(), PopupMenuClass, nullptr, NothingOpensWithin),
+              nullptr)
+        << "the tray's menu opened over the dialog";
+    // The panel's menu item posted straight to it, as a menu chosen a moment earlier would.
+    PostMessageW(panel_.window, WM_COMMAND, MAKEWPARAM(ChangeHotkeyItemId, 0), 0);
+    std::this_thread::sleep_for(NothingOpensWithin);
+    int dialogs = 0;
+    EnumWindows(
+        [](HWND window, LPARAM count) {
+            wchar_t title[32] = {};
+            GetWindowTextW(window, title, 32);
+            if (std::wstring_view(title) == HotkeyDialogTitle && IsWindowVisible(window)) {
+                ++*reinterpret_cast<int*>(count);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&dialogs));
+    EXPECT_EQ(dialogs, 1) << "a second hotkey dialog opened";
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, ProgramAnswerTimeout));
 }
