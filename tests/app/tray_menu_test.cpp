@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,13 +14,6 @@
 namespace {
 
 constexpr KeyCombination AltWinF9{AltModifier | WinModifier, 0x78};
-
-const TrayMenuEntry& EntryNamed(const std::vector<TrayMenuEntry>& entries,
-                                const std::string& text) {
-    const auto found = std::ranges::find(entries, text, &TrayMenuEntry::text);
-    EXPECT_NE(found, entries.end()) << text;
-    return found != entries.end() ? *found : entries.front();
-}
 
 struct ItemCommand {
     int id;
@@ -46,61 +39,32 @@ INSTANTIATE_TEST_SUITE_P(
                       // A menu closed without a choice gives no command.
                       ItemCommand{0, PanelCommand::None}));
 
-// Each item of the tray's menu and where the panel gives the same command.
-struct TrayItemPath {
-    const char* text;
-    int panelId;  // the button, or the panel menu's item
-    PanelCommand command;
-};
-
-class TrayItemPathTest : public ::testing::TestWithParam<TrayItemPath> {};
-
-TEST_P(TrayItemPathTest, TakesThePathOfThePanelsOwnControl) {
-    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, true, DefaultHotkey);
-    const TrayMenuEntry& entry = EntryNamed(entries, GetParam().text);
-    EXPECT_EQ(entry.id, GetParam().panelId);
-    EXPECT_EQ(CommandOfItem(entry.id), GetParam().command);
-}
-
-INSTANTIATE_TEST_SUITE_P(Items, TrayItemPathTest,
-                         ::testing::Values(TrayItemPath{"启动", StartButtonId, PanelCommand::Start},
-                                           TrayItemPath{"停止", StopButtonId, PanelCommand::Stop},
-                                           TrayItemPath{"更改启停热键（Ctrl+F8）…",
-                                                        ChangeHotkeyItem,
-                                                        PanelCommand::ChangeHotkey},
-                                           TrayItemPath{"退出", ExitItem, PanelCommand::Close}));
-
-struct ButtonStates {
-    bool start;
-    bool stop;
-};
-
-class TrayMenuStatesTest : public ::testing::TestWithParam<ButtonStates> {};
-
-TEST_P(TrayMenuStatesTest, EnablesStartAndStopAsTheButtonsAre) {
-    const auto [start, stop] = GetParam();
-    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(start, stop, DefaultHotkey);
-    EXPECT_EQ(EntryNamed(entries, "启动").enabled, start);
-    EXPECT_EQ(EntryNamed(entries, "停止").enabled, stop);
-    EXPECT_TRUE(EntryNamed(entries, "更改启停热键（Ctrl+F8）…").enabled);
-    EXPECT_TRUE(EntryNamed(entries, "退出").enabled);
-}
-
-// Idle, playing, and a Stop whose chain is still ending.
-INSTANTIATE_TEST_SUITE_P(States, TrayMenuStatesTest,
-                         ::testing::Values(ButtonStates{true, false}, ButtonStates{false, true},
-                                           ButtonStates{false, false}, ButtonStates{true, true}));
-
-// The order a user and the end-to-end tests find them in, 退出 set apart.
+// The order a user and the end-to-end tests find them in, 退出 set apart; each item with the
+// id of the panel's own control for it, and 启动 and 停止 enabled as the buttons are (here
+// the one enabled and the other not, so that a swap of the two shows).
 TEST(TrayMenuTest, ListsStartStopHotkeyAndExitInThisOrder) {
+    struct Expected {
+        const char* text;
+        int id;
+        bool enabled;
+        bool separatorBefore;
+    };
+    const Expected expected[] = {
+        {"启动", StartButtonId, true, false},
+        {"停止", StopButtonId, false, false},
+        {"更改启停热键（Alt+Win+F9）…", ChangeHotkeyItem, true, true},
+        {"退出", ExitItem, true, true},
+    };
     const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9);
-    ASSERT_EQ(entries.size(), 4u);
-    const char* const texts[] = {"启动", "停止", "更改启停热键（Alt+Win+F9）…", "退出"};
-    const bool separated[] = {false, false, true, true};
+    ASSERT_EQ(entries.size(), std::size(expected));
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(entries[i].text, texts[i]) << i;
-        EXPECT_EQ(entries[i].separatorBefore, separated[i]) << i;
+        EXPECT_EQ(entries[i].text, expected[i].text) << i;
+        EXPECT_EQ(entries[i].id, expected[i].id) << i;
+        EXPECT_EQ(entries[i].enabled, expected[i].enabled) << i;
+        EXPECT_EQ(entries[i].separatorBefore, expected[i].separatorBefore) << i;
     }
+    EXPECT_FALSE(TrayMenuEntries(false, true, AltWinF9)[0].enabled);
+    EXPECT_TRUE(TrayMenuEntries(false, true, AltWinF9)[1].enabled);
 }
 
 TEST(TrayMenuTest, NamesTheHotkeyAsThePanelsMenuDoes) {

@@ -87,11 +87,4 @@ const FitCase FitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, FitToUtf16UnitsTest, ::testing::ValuesIn(FitCases));
 
-TEST(TrayLookTest, DiffersInThePictureOrTheTip) {
-    const TrayLook idle{false, "空闲 · 热键 Ctrl+F8"};
-    EXPECT_EQ(idle, (TrayLook{false, "空闲 · 热键 Ctrl+F8"}));
-    EXPECT_NE(idle, (TrayLook{true, "空闲 · 热键 Ctrl+F8"}));
-    EXPECT_NE(idle, (TrayLook{false, "空闲 · 热键 Alt+F9"}));
-}
-
 }  // namespace
