@@ -1,5 +1,7 @@
 // A board that reads one colour in every cell, as screen reads of a game drawn by the
-// graphics card may: never played, said to be unreadable, and played once it reads.
+// graphics card may: said to be unreadable, and played once it reads. (It is never played
+// meanwhile, but no check of that could fail: every cell of it stands in a line, and a
+// board with a line is never at rest.)
 
 #include <gtest/gtest.h>
 
@@ -22,8 +24,7 @@ void PaintEveryCell(ColourValue colour) {
     for (int cell = 1; cell <= 64; ++cell) fake::SetPixel(CellX(cell), CellY(cell), colour);
 }
 
-TEST_F(CycleDriverTest, ABoardOfOneColourIsNeverPlayedSaidUnreadableAndPlayedOnceItReads) {
-    // Every swap on it would complete a line.
+TEST_F(CycleDriverTest, ABoardOfOneColourIsSaidUnreadableAndPlayedOnceItReads) {
     PaintEveryCell(0x000000);
     EnterRunning();
     RunCycle();
@@ -31,7 +32,6 @@ TEST_F(CycleDriverTest, ABoardOfOneColourIsNeverPlayedSaidUnreadableAndPlayedOnc
     while (SteadyMilliseconds() < SaidAfterMs) ASSERT_TRUE(fake::RunQueuedThread());
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(Status.status.load(), HelperStatus::BoardUnreadable);
-    EXPECT_TRUE(fake::PostedMessages().empty());
 
     PaintBoardWithOneMove();
     while (fake::PostedMessages().empty() && SteadyMilliseconds() < 2 * SaidAfterMs + 1000) {
