@@ -13,6 +13,7 @@
 #include "app/run_control.h"
 #include "support/bot_fixture.h"
 #include "support/game_geometry.h"
+#include "support/monitors.h"
 
 namespace {
 
@@ -101,11 +102,11 @@ TEST_P(GameOnOtherMonitorTest, ClicksTheReadyButtonItShows) {
 INSTANTIATE_TEST_SUITE_P(
     Placements, GameOnOtherMonitorTest,
     ::testing::Values(
-        Placement{"LeftOfTheMain", {-1600, -300, 0, 900}, {-1600, -300, -800, 300}},
-        Placement{"AboveTheMain", {0, -1080, 1920, 0}, {100, -900, 900, -300}},
-        Placement{"LeftOfAndAboveTheMain", {-1920, -1080, 0, 0}, {-1000, -800, -200, -200}},
+        Placement{"LeftOfTheMain", monitors::Left, monitors::GameOnTheLeft},
+        Placement{"AboveTheMain", monitors::Above, monitors::GameAbove},
+        Placement{"LeftOfAndAboveTheMain", monitors::LeftAbove, monitors::GameLeftAbove},
         // Half on each monitor: the board's columns lie on both sides of 0.
-        Placement{"AcrossTheMainsLeftEdge", {-1600, -300, 0, 900}, {-481, 100, 319, 700}}),
+        Placement{"AcrossTheMainsLeftEdge", monitors::Left, monitors::GameAcrossTheMainsLeftEdge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/run_control.h"
 #include "support/bot_fixture.h"
 #include "support/game_geometry.h"
+#include "support/monitors.h"
 
 namespace {
 
@@ -86,11 +87,12 @@ TEST_F(BotTest, PanelGoesBesideAGameThatCountsInOtherUnits) {
     EXPECT_EQ(fake::ControlWindowRect(), (WindowRect{533, 0, 533 + PanelWidth, PanelHeight}));
 }
 
-constexpr WindowRect MainScreen{0, 0, 1024, 768};
-// Monitors left of and above the main one, and their work areas above a task bar.
-constexpr WindowRect LeftMonitor{-1600, -300, 0, 900};
+constexpr WindowRect MainScreen = monitors::Main;
+// Monitors left of and above the main one (support/monitors.h), and their work areas above
+// a task bar.
+constexpr WindowRect LeftMonitor = monitors::Left;
 constexpr WindowRect LeftWorkArea{-1600, -300, 0, 860};
-constexpr WindowRect MonitorAbove{0, -1080, 1920, 0};
+constexpr WindowRect MonitorAbove = monitors::Above;
 constexpr WindowRect WorkAreaAbove{0, -1080, 1920, -40};
 
 struct PlaceCase {
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         // On a monitor left of or above the main one, all within that monitor's work area.
         PlaceCase{"RightOfAGameOnTheLeftMonitor",
                   {-1550, -250, -1428, -101},
-                  {-1600, -300, -800, 300},
+                  monitors::GameOnTheLeft,
                   {-800, -300, -678, -151},
                   LeftWorkArea},
         PlaceCase{"BelowAGameAtTheLeftMonitorsRightEdge",
@@ -202,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     Monitors, PanelBesideGameOnOtherMonitorTest,
     ::testing::Values(
         MonitorCase{
-            "LeftOfTheMain", LeftMonitor, {-1600, -300, -800, 300}, {-800, -300, -678, -129}},
-        MonitorCase{"AboveTheMain", MonitorAbove, {100, -900, 900, -300}, {900, -900, 1022, -729}}),
+            "LeftOfTheMain", LeftMonitor, monitors::GameOnTheLeft, {-800, -300, -678, -129}},
+        MonitorCase{"AboveTheMain", MonitorAbove, monitors::GameAbove, {900, -900, 1022, -729}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "board_patterns.h"
 #include "support/bot_fixture.h"
 #include "support/game_geometry.h"
+#include "support/monitors.h"
 
 namespace {
 
@@ -225,11 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// The main monitor (the fake's 1024 x 768 at the origin) with another left of it or above
-// it, where the screen's coordinates are negative.
-constexpr WindowRect LeftMonitor{-1600, -300, 0, 900};
-constexpr WindowRect MonitorAbove{0, -1080, 1920, 0};
-constexpr WindowRect LeftAboveMonitor{-1920, -1080, 0, 0};
+// The main monitor with another left of it or above it (support/monitors.h).
+constexpr WindowRect LeftMonitor = monitors::Left;
+constexpr WindowRect MonitorAbove = monitors::Above;
+constexpr WindowRect LeftAboveMonitor = monitors::LeftAbove;
 
 // Each cell's tile in a colour of its own, reaching further on some sides than on others,
 // so that a read a pixel off, or mirrored, shows in the reaches.
@@ -280,14 +280,14 @@ TEST_P(CaptureOtherMonitorTest, ReadsEveryCellsOwnPixelsWhereTheGameStands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Monitors, CaptureOtherMonitorTest,
-    ::testing::Values(MonitorCase{"LeftOfTheMain", LeftMonitor, {-1600, -300, -800, 300}},
-                      MonitorCase{"AboveTheMain", MonitorAbove, {100, -900, 900, -300}},
-                      MonitorCase{
-                          "LeftOfAndAboveTheMain", LeftAboveMonitor, {-1000, -800, -200, -200}},
-                      // The board runs over the edge between the monitors, with column 5
-                      // (row 3) at -5: those tiles lie on both sides of 0.
-                      MonitorCase{"AcrossTheMainsLeftEdge", LeftMonitor, {-481, 100, 319, 700}},
-                      MonitorCase{"AcrossTheMainsTopEdge", MonitorAbove, {100, -213, 900, 387}}),
+    ::testing::Values(
+        MonitorCase{"LeftOfTheMain", LeftMonitor, monitors::GameOnTheLeft},
+        MonitorCase{"AboveTheMain", MonitorAbove, monitors::GameAbove},
+        MonitorCase{"LeftOfAndAboveTheMain", LeftAboveMonitor, monitors::GameLeftAbove},
+        // The board runs over the edge between the monitors, with column 5
+        // (row 3) at -5: those tiles lie on both sides of 0.
+        MonitorCase{"AcrossTheMainsLeftEdge", LeftMonitor, monitors::GameAcrossTheMainsLeftEdge},
+        MonitorCase{"AcrossTheMainsTopEdge", MonitorAbove, {100, -213, 900, 387}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,13 +6,15 @@
 
 #include <vector>
 
+#include "support/monitors.h"
+
 namespace {
 
 constexpr WindowRect GameAtOrigin{0, 0, 800, 600};
 constexpr WindowRect GameAway{100, 50, 900, 650};
 // On monitors left of and above the main one, where the screen's coordinates are negative.
-constexpr WindowRect GameOnTheLeft{-1600, -300, -800, 300};
-constexpr WindowRect GameAbove{100, -900, 900, -300};
+constexpr WindowRect GameOnTheLeft = monitors::GameOnTheLeft;
+constexpr WindowRect GameAbove = monitors::GameAbove;
 
 struct MappingCase {
     const char* name;

@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/monitors.h"
+
 namespace {
 
-constexpr WindowRect Screen{0, 0, 1024, 768};
-// The main monitor with a 1600 x 1200 one left of it and a 1920 x 1080 one above it: the
-// screen's coordinates reach far below 0.
-constexpr WindowRect ScreenOfThreeMonitors{-1600, -1080, 1920, 900};
+constexpr WindowRect Screen = monitors::Main;
+// The three monitors of support/monitors.h: the screen's coordinates reach far below 0.
+constexpr WindowRect ScreenOfThreeMonitors = monitors::Whole;
 
 struct Points {
     std::vector<std::int32_t> xs;
