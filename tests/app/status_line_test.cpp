@@ -126,13 +126,24 @@ TEST_F(StatusLineTest, BoardThatNeverRestsIsWaitedForOnlyAfterASecond) {
     EXPECT_EQ(Bot.running.load(), 1);
 }
 
+// Timed by the looks that see the status, since a cycle on a board long at rest lasts a
+// second of the fake clock.
 TEST_F(StatusLineTest, BoardAtRestWithoutAMoveIsSaidToHaveNoneAfterThreeSeconds) {
     constexpr std::int64_t NoMoveShownAfterMs = 3000;
+    constexpr std::int64_t QuietLookMs = 100;
+    std::int64_t saidMs = NotSinceStart;
+    fake::SetPendingEventsHook([&saidMs] {
+        if (saidMs == NotSinceStart && Status.status.load() == HelperStatus::NoMoveFound) {
+            saidMs = SteadyMilliseconds();
+        }
+    });
     PaintBoardWithoutMove();
+    const std::int64_t started = SteadyMilliseconds();
     OnStart();
-    ASSERT_NO_FATAL_FAILURE(PlayFor(NoMoveShownAfterMs - 2 * StatusPostIntervalMs));
-    EXPECT_EQ(Shown(), "运行中：0 步") << "a game reshuffles a board without moves";
-    ASSERT_NO_FATAL_FAILURE(PlayFor(2 * StatusPostIntervalMs + cycle_test::FirstRestMs));
+    ASSERT_NO_FATAL_FAILURE(PlayFor(NoMoveShownAfterMs + 2 * StatusPostIntervalMs));
+    ASSERT_NE(saidMs, NotSinceStart) << "never said";
+    EXPECT_GE(saidMs - started, NoMoveShownAfterMs) << "a game reshuffles a board without moves";
+    EXPECT_LE(saidMs - started, NoMoveShownAfterMs + cycle_test::FirstRestMs + 2 * QuietLookMs);
     EXPECT_EQ(Shown(), "未找到可走的步");
     EXPECT_EQ(Bot.running.load(), 1);
     PaintBoardWithOneMove();
