@@ -61,6 +61,18 @@ class RestTest : public BotTest {
         EXPECT_FALSE(Look());
     }
 
+    // The settled board learnt, then two kinds that make no line there standing in the cell
+    // drawn dx px off, each long enough for the cell to learn how it draws its tiles.
+    void TeachCellDrawnOff(int cell, std::int32_t dx) {
+        constexpr std::int64_t StoodMs = 800;
+        ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
+        for (const ColourValue kind : {KindAt(cell), KindAt(1)}) {
+            PaintTile(cell, kind, dx, 0);
+            for (std::int64_t held = 0; held < StoodMs; held += FrameMs) Look();
+            ASSERT_TRUE(Look()) << "the cell draws its tiles " << dx << " px off";
+        }
+    }
+
     // The settled board, seen long enough for its kinds of tile to be learnt.
     void LearnSettledBoard() {
         PaintSettledBoard();
@@ -335,14 +347,7 @@ TEST_F(RestTest, AKindSeenWiderInOneCellDrawnWiderIsPlayedAtOnceInTheOthers) {
 // tiles have stood there, a tile a pixel right of where the cell draws it is off its cell.
 TEST_F(RestTest, ATilePixelOffInACellDrawnNarrowerIsMotionOnceTwoTilesStoodThere) {
     constexpr int Cell = 29;
-    constexpr std::int64_t StoodMs = 800;
-    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    // Kinds that make no line in the cell.
-    for (const ColourValue kind : {KindAt(Cell), KindAt(1)}) {
-        PaintTile(Cell, kind, -1, 0);
-        for (std::int64_t held = 0; held < StoodMs; held += FrameMs) Look();
-        ASSERT_TRUE(Look());
-    }
+    ASSERT_NO_FATAL_FAILURE(TeachCellDrawnOff(Cell, -1));
     PaintTile(Cell, KindAt(2), 0, 0);
     EXPECT_FALSE(Look());
     PaintTile(Cell, KindAt(2), -1, 0);
@@ -738,13 +743,7 @@ TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
 TEST_F(RestTest, AFallFromRestInACellDrawnAPixelOffIsMotionFromItsFirstPixel) {
     constexpr int Cell = 29;
     constexpr int Below = Cell + 8;
-    constexpr std::int64_t StoodMs = 800;
-    ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    for (const ColourValue kind : {KindAt(Cell), KindAt(1)}) {
-        PaintTile(Cell, kind, 1, 0);
-        for (std::int64_t held = 0; held < StoodMs; held += FrameMs) Look();
-        ASSERT_TRUE(Look()) << "the cell draws its tiles a pixel off";
-    }
+    ASSERT_NO_FATAL_FAILURE(TeachCellDrawnOff(Cell, 1));
     for (const std::int32_t fallen : {1, 2, 4, 8}) {
         PaintTile(Cell, KindAt(1), 1, fallen);
         PaintTile(Below, KindAt(Below));
