@@ -33,17 +33,16 @@ constexpr std::int32_t GameWindowHeight = 600;
 constexpr auto CloseWaitLimit = std::chrono::milliseconds(800);
 constexpr auto CloseWaitStep = std::chrono::milliseconds(1);
 
-// How long Start waits for the game to take a message, on the panel's thread: a game that
-// does not answer holds the panel no longer than this, and Start is tried again at the
-// panel's next tick.
+// How long Start waits for the game to take a message, on the panel's thread, so that a
+// game that answers at once is played at once. A game that does not is then only asked,
+// without waiting, and the panel's ticks look for its answer.
 constexpr int StartAnswerLimitMs = 100;
 // How long Start waits for the game to have restored, raised and moved itself. A game
-// that resizes its drawing surface may take a while; a later tick tries again.
+// that resizes its drawing surface may take a while; the ticks look for it after.
 constexpr int PlacementAnswerLimitMs = 250;
 
 // True while the first cycle of a Start runs nested inside OnStart on this thread.
 bool firstCycleRunning = false;
-
 
 // Each Start takes a fresh screen device context; the previous one is given back. False
 // when the system gave none.
@@ -64,29 +63,30 @@ bool WaitForWorkerCycle() {
     return true;
 }
 
-// Restores, raises and moves the game, and waits until it has done so and repainted;
-// false when it did not answer meanwhile. A hidden game is neither restored nor raised a
-// second time.
-bool PlaceGame() {
+// Asks the game to restore, raise and move itself, without waiting. Once a Start: a game
+// that answers slowly is not asked again at every tick. A hidden game is neither restored
+// nor raised a second time.
+void PlaceGame() {
     const WindowHandle game = Bot.gameWindow;
     if (IsWindowVisible(game)) RestoreWindow(game);
     RaiseWindow(game);
     if (IsWindowVisible(game)) RaiseWindow(game);
     MoveWindowTo(game, GameWindowLeft, GameWindowTop, GameWindowWidth, GameWindowHeight);
-    if (!WindowAnswers(game, PlacementAnswerLimitMs)) return false;
-    RepaintWindow(game);
-    return true;
+    PendingStart.gamePlaced = true;
 }
 
-// Places the game and runs the first cycle, once the game takes messages. Until then the
-// panel says so, stays live, and its tick tries again while Start is in force.
-void PlayWhenGameAnswers() {
-    if (!WindowAnswers(Bot.gameWindow, StartAnswerLimitMs) || !PlaceGame()) {
-        PendingStart.waitingForGame = true;
-        ShowStatusNow(HelperStatus::GameNotAnswering);
-        return;
-    }
+// The game has not answered: the panel says so, stays live, and its ticks look for the
+// answer while Start is in force.
+void WaitForGame() {
+    PendingStart.waitingForGame = true;
+    AskWindow(Bot.gameWindow);
+    ShowStatusNow(HelperStatus::GameNotAnswering);
+}
+
+// The game has placed itself: it repaints, and the first cycle runs.
+void Play() {
     PendingStart = {};
+    RepaintWindow(Bot.gameWindow);
     // Measured after the move, so that every sample point describes where the board
     // stands while it is played: a game may keep its place, or the system adjust it.
     const std::optional<WindowRect> placed = ReadWindowRect(Bot.gameWindow);
@@ -113,6 +113,30 @@ void PlayWhenGameAnswers() {
     firstCycleRunning = true;
     RunCycle();
     firstCycleRunning = false;
+}
+
+// At Start: places the game and plays once it has answered, waiting for it a moment.
+void PlayWhenGameAnswers() {
+    if (WindowAnswers(Bot.gameWindow, StartAnswerLimitMs)) {
+        PlaceGame();
+        if (WindowAnswers(Bot.gameWindow, PlacementAnswerLimitMs)) {
+            Play();
+            return;
+        }
+    }
+    WaitForGame();
+}
+
+// At a tick while Start waits: goes on once the game has answered the last ask.
+void GoOnIfGameAnswered() {
+    if (!AskedWindowAnswered()) return;
+    // A game closed meanwhile ends the Start at once, as play finds it gone.
+    if (PendingStart.gamePlaced || !WindowExists(Bot.gameWindow)) {
+        Play();
+    } else {
+        PlaceGame();
+        AskWindow(Bot.gameWindow);
+    }
 }
 
 }  // namespace
@@ -169,7 +193,7 @@ void OnStatusChanged() {
 
 void OnPanelTick() {
     if (PendingStart.waitingForGame) {
-        PlayWhenGameAnswers();
+        GoOnIfGameAnswered();
         return;
     }
     // The message that ends a chain may have been lost (a full queue): Start comes back

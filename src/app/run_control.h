@@ -4,10 +4,12 @@
 // The game's window title; exact, letter case ignored.
 inline constexpr const char* GameWindowTitle = "Quelmar角色版";
 
-// A Start in force whose game has not answered yet: the panel's tick tries again. On the
-// panel's thread only.
+// A Start in force whose game has not answered yet: the panel's tick looks for its answer.
+// On the panel's thread only.
 struct PendingStartRecord {
     bool waitingForGame = false;
+    // The game has been asked to take its place for play.
+    bool gamePlaced = false;
 };
 extern PendingStartRecord PendingStart;
 

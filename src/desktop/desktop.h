@@ -48,6 +48,13 @@ bool IsWindowMinimised(WindowHandle window);
 // nothing, and waited for at most limitMs. Everything asked of it before has then been
 // done. A window that has gone counts as answering; a look finds it gone.
 bool WindowAnswers(WindowHandle window, int limitMs);
+// Asks the window's thread, without waiting, to handle a message that does nothing;
+// AskedWindowAnswered then tells, also without waiting, whether it has, and so done
+// everything asked of it before. One ask at a time: a new one forgets the one before. The
+// answer is taken in by the asking thread's message loop, so only the control window's
+// thread asks. A window that has gone counts as answering.
+void AskWindow(WindowHandle window);
+bool AskedWindowAnswered();
 // These ask the window's thread and return without waiting, so that a game that does not
 // answer never holds the caller; WindowAnswers waits for them to have been done.
 void RestoreWindow(WindowHandle window);  // from minimised or maximised
@@ -147,7 +154,6 @@ void MoveControlWindow(std::int32_t left, std::int32_t top);
 // The part of a monitor that windows may use, without the task bar: of the monitor that
 // shows most of the rectangle, or the nearest one (helper's units).
 WindowRect ReadWorkAreaAround(const WindowRect& rect);
-
 
 // Tell the control window, from any thread and without waiting, that the chain of cycles
 // has ended, or that the status has changed; it answers on its own thread with

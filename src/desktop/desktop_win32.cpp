@@ -100,6 +100,36 @@ bool WindowAnswers(WindowHandle window, int limitMs) {
     return IsWindow(ToHwnd(window)) == FALSE;
 }
 
+namespace {
+
+// The control window's thread's one ask in flight. Its answer comes back on that thread,
+// in a call its message loop makes, so the record needs no lock.
+struct WindowAskRecord {
+    HWND window = nullptr;
+    ULONG_PTR number = 0;
+    bool answered = false;
+};
+WindowAskRecord windowAsk;
+
+VOID CALLBACK TakeAskAnswer(HWND /*window*/, UINT /*message*/, ULONG_PTR number,
+                            LRESULT /*result*/) {
+    // An answer to an ask forgotten since is not this one's.
+    if (number == windowAsk.number) windowAsk.answered = true;
+}
+
+}  // namespace
+
+void AskWindow(WindowHandle window) {
+    windowAsk = {ToHwnd(window), windowAsk.number + 1, false};
+    // Fails for a window that has gone, which counts as answering.
+    if (!SendMessageCallbackW(windowAsk.window, WM_NULL, 0, 0, TakeAskAnswer, windowAsk.number)) {
+        windowAsk.answered = true;
+    }
+}
+
+// A window destroyed with the ask unhandled never answers it.
+bool AskedWindowAnswered() { return windowAsk.answered || IsWindow(windowAsk.window) == FALSE; }
+
 // The asynchronous forms: ShowWindow and SetWindowPos on another process's window wait
 // until its thread has handled them, for as long as it is hung.
 void RestoreWindow(WindowHandle window) {

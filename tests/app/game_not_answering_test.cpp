@@ -49,12 +49,44 @@ TEST_F(GameNotAnsweringTest, StartSaysSoAndPlaysWhenTheGameAnswersAtALaterTick) 
     OnStart();  // Start is in force already: a second press adds nothing
     ExpectGameUntouched();
 
+    // One tick finds the answer and places the game, the next its answer to that.
     fake::SetAnswering(game_, true);
     OnPanelTick();
     EXPECT_EQ(fake::WindowState(game_).rect, PlayRect);
+    OnPanelTick();
     EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "the first cycle played";
     EXPECT_EQ(fake::ThreadsStarted(), 1);
     EXPECT_NE(fake::StatusText(), NotAnswering);
+}
+
+// The panel's thread waits for the game only at the Start press; its ticks merely look
+// whether the game has answered the one ask in flight.
+TEST_F(GameNotAnsweringTest, TicksWhileStartWaitsNeverWaitForTheGame) {
+    fake::SetAnswering(game_, false);
+    OnStart();
+    const int waitedAtStart = fake::AnswerWaitMs();
+    EXPECT_LE(waitedAtStart, 100);
+    for (int tick = 0; tick < 10; ++tick) OnPanelTick();
+    EXPECT_EQ(fake::AnswerWaitMs(), waitedAtStart);
+    EXPECT_EQ(fake::WindowAsks(), 1) << "an unanswered ask is not sent again";
+}
+
+// A game that answers the first ask but hangs on being moved: it is moved once in the
+// Start, not at every tick, and played as soon as it answers.
+TEST_F(GameNotAnsweringTest, AGameThatHangsOnItsPlacementIsPlacedOnceAndPlayedOnceItAnswers) {
+    fake::HangWhenMoved(game_);
+    OnStart();
+    EXPECT_EQ(fake::StatusText(), NotAnswering);
+    const int waitedAtStart = fake::AnswerWaitMs();
+    for (int tick = 0; tick < 10; ++tick) OnPanelTick();
+    EXPECT_EQ(fake::WindowState(game_).moved, 1);
+    EXPECT_EQ(fake::AnswerWaitMs(), waitedAtStart);
+    EXPECT_TRUE(fake::PostedMessages().empty());
+
+    fake::SetAnswering(game_, true);
+    OnPanelTick();
+    EXPECT_EQ(fake::WindowState(game_).moved, 1);
+    EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "the first cycle played";
 }
 
 TEST_F(GameNotAnsweringTest, StopWhileStartWaitsForTheGameEndsItAtOnce) {
@@ -67,6 +99,7 @@ TEST_F(GameNotAnsweringTest, StopWhileStartWaitsForTheGameEndsItAtOnce) {
     EXPECT_EQ(fake::StatusText(), "空闲");
 
     fake::SetAnswering(game_, true);
+    OnPanelTick();
     OnPanelTick();
     ExpectGameUntouched();
 

@@ -48,6 +48,9 @@ struct FakeDesktop {
     bool otherInstance = false;
     int otherInstanceShown = 0;
     int pixelReads = 0;
+    int answerWaitMs = 0;
+    int windowAsks = 0;
+    WindowHandle askedWindow = nullptr;
     std::vector<fake::PostedMessage> posted;
     std::vector<int> sleeps;
     std::int64_t clockMs = 0;
@@ -180,9 +183,24 @@ bool IsWindowVisible(WindowHandle handle) {
     return window != nullptr && window->visible;
 }
 
-bool WindowAnswers(WindowHandle handle, int /*limitMs*/) {
+bool WindowAnswers(WindowHandle handle, int limitMs) {
     Lock lock(desktopMutex);
     const fake::Window* window = Find(handle);
+    if (window == nullptr || window->answers) return true;
+    desktop.answerWaitMs += limitMs;
+    return false;
+}
+
+void AskWindow(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    desktop.askedWindow = handle;
+    ++desktop.windowAsks;
+}
+
+// The fake's window takes its messages at once while it answers.
+bool AskedWindowAnswered() {
+    Lock lock(desktopMutex);
+    const fake::Window* window = Find(desktop.askedWindow);
     return window == nullptr || window->answers;
 }
 
@@ -224,6 +242,7 @@ void MoveWindowTo(WindowHandle handle, std::int32_t left, std::int32_t top, std:
     if (fake::Window* window = Find(handle)) {
         if (!window->keepsPlace) window->rect = {left, top, left + width, top + height};
         ++window->moved;
+        if (window->hangsWhenMoved) window->answers = false;
     }
 }
 
@@ -558,6 +577,21 @@ void SetMinimised(WindowHandle handle, bool minimised) {
 void SetAnswering(WindowHandle handle, bool answers) {
     Lock lock(desktopMutex);
     if (Window* window = Find(handle)) window->answers = answers;
+}
+
+void HangWhenMoved(WindowHandle handle) {
+    Lock lock(desktopMutex);
+    if (Window* window = Find(handle)) window->hangsWhenMoved = true;
+}
+
+int AnswerWaitMs() {
+    Lock lock(desktopMutex);
+    return desktop.answerWaitMs;
+}
+
+int WindowAsks() {
+    Lock lock(desktopMutex);
+    return desktop.windowAsks;
 }
 
 void SetWindowUnits(WindowHandle handle, int percent) {

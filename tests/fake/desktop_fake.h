@@ -40,6 +40,8 @@ struct Window {
     bool keepsPlace = false;
     // False while its thread takes no messages (a game busy loading, or hung).
     bool answers = true;
+    // A game that hangs on being moved, answering no message after it.
+    bool hangsWhenMoved = false;
 };
 
 struct PostedMessage {
@@ -64,6 +66,12 @@ void CloseWindow(WindowHandle window);
 void SetWindowRect(WindowHandle window, WindowRect rect);
 void SetMinimised(WindowHandle window, bool minimised);
 void SetAnswering(WindowHandle window, bool answers);
+void HangWhenMoved(WindowHandle window);
+// How long callers waited on windows that did not answer, in all: the limits of those
+// waits, since the fake never really waits.
+int AnswerWaitMs();
+// How often a window was asked without waiting.
+int WindowAsks();
 void SetWindowUnits(WindowHandle window, int percent);
 void KeepPlace(WindowHandle window);
 
