@@ -123,7 +123,7 @@ void ShowPanelMenu(HWND window, LPARAM where) {
     }
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr) return;  // no menu this time: the next right-click tries again
-    const std::wstring item = WideFromUtf8(ChangeHotkeyItemText(StartStopHotkey.combination));
+    const std::wstring item = WideFromUtf8(ChangeHotkeyItemText(HotkeyCombination()));
     AppendMenuW(menu, MF_STRING, ChangeHotkeyItem, item.c_str());
     // Returns once the menu has closed; a chosen item is posted to the window. Should
     // the menu not show, the next right-click tries again.
@@ -161,7 +161,7 @@ void OnCommand(HWND window, int id, int notification) {
 // What the tray icon should show now: the status line as the panel shows it.
 TrayLook CurrentTrayLook() {
     return {Bot.running.load() != 0,
-            TrayTipText(Status.shownText, StartStopHotkey.combination, StartStopHotkey.registered)};
+            TrayTipText(ShownStatusText(), HotkeyCombination(), HotkeyRegistered())};
 }
 
 void RefreshTray() { tray.Show(CurrentTrayLook()); }
@@ -199,10 +199,9 @@ void OnTrayNotification(HWND window, WPARAM wParam, LPARAM lParam) {
             break;
         case TrayRequest::OpenMenu:
             // 启动 and 停止 as the buttons stand, which the core keeps right.
-            ShowTrayMenu(
-                window, TrayMenuPoint(version4, wParam),
-                TrayMenuEntries(ButtonEnabled(window, StartButtonId),
-                                ButtonEnabled(window, StopButtonId), StartStopHotkey.combination));
+            ShowTrayMenu(window, TrayMenuPoint(version4, wParam),
+                         TrayMenuEntries(ButtonEnabled(window, StartButtonId),
+                                         ButtonEnabled(window, StopButtonId), HotkeyCombination()));
             break;
         case TrayRequest::None:
             break;

@@ -65,7 +65,7 @@ constexpr std::int64_t QuietCycleWatchMs = 1000;
 // Before a click it is asked every time (GameAnswersClicks).
 constexpr std::int64_t IdleAskIntervalMs = 250;
 
-// What the cycles of one run keep from one look to the next; used by one cycle at a time.
+// What the cycles of one run keep from one look to the next.
 struct CycleRecord {
     std::int64_t lastLookMs = NotSinceStart;  // when the last look at the screen began
     std::int64_t restSeenMs = 0;              // when the board was last at rest, or Start
@@ -112,7 +112,7 @@ constexpr std::int64_t OneColourBoardUnreadableAfterMs = 1000;
 
 void EndChain(HelperStatus reason) {
     Bot.running.store(0);
-    Status.status.store(reason);
+    RecordStatus(reason);
     EndSession();
     Chain.chainActive.store(false);
     PostChainEnded();
@@ -155,7 +155,7 @@ Look NothingRead() {
 
 // Whether the last capture read the same colour in every cell.
 bool EveryCellOneColour() {
-    const ColourList& colours = Rest.seen.colours;
+    const ColourList& colours = SeenColours();
     return !colours.empty() && std::ranges::all_of(colours, [&colours](ColourValue colour) {
         return colour == colours.front();
     });
@@ -194,7 +194,7 @@ void JudgeLastMove() {
 // every board with a move by exact colour the move played stays the same.
 bool FindMoveAmongNearShades() {
     Bot.GroupList.clear();
-    BuildGroups(MergeNearShades(Rest.seen.playable));
+    BuildGroups(MergeNearShades(PlayableColours()));
     return FindMove();
 }
 
@@ -254,7 +254,7 @@ Look PlayBoardAtRest() {
     // to be.
     NoteMovePlayed(Bot.candidateCell, SteadyMilliseconds());
     Cycles.playedMs = SteadyMilliseconds();
-    Status.movesPlayed.fetch_add(1);
+    CountMovePlayed();
     return Look::Played;
 }
 
@@ -292,7 +292,7 @@ void ReportLook(Look look) {
         case Look::NotAtRest:
             // A window found showing over the board is taken to show there until the
             // board is seen at rest without it.
-            if (View.boardOverlaid) {
+            if (BoardOverlaid()) {
                 ReportStatus(HelperStatus::GameOutOfView);
             } else if (SteadyMilliseconds() - Cycles.restSeenMs >= WaitingShownAfterMs) {
                 ReportStatus(HelperStatus::WaitingForRest);

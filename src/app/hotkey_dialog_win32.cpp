@@ -100,7 +100,7 @@ void ShowInDialog(HWND dialog, KeyCombination combination) {
 INT_PTR CALLBACK HotkeyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
-            ShowInDialog(dialog, StartStopHotkey.combination);
+            ShowInDialog(dialog, HotkeyCombination());
             return TRUE;  // the focus goes to the field, the first control that takes it
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK) {

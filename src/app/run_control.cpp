@@ -13,9 +13,16 @@
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
-PendingStartRecord PendingStart;
-
 namespace {
+
+// A Start in force whose game has not answered yet: the panel's tick looks for its answer.
+// On the panel's thread only.
+struct PendingStartRecord {
+    bool waitingForGame = false;
+    // The game has been asked to take its place for play.
+    bool gamePlaced = false;
+};
+PendingStartRecord PendingStart;
 
 // The page opened once when the control window has been created.
 constexpr const char* ProfilePageAddress = "https://www.example.com/quelmar/profile";
@@ -173,7 +180,7 @@ void OnStop() {
     // A Start still waiting for the game has no chain to end: it ends here.
     if (PendingStart.waitingForGame) {
         PendingStart = {};
-        Status.status.store(HelperStatus::Idle);
+        RecordStatus(HelperStatus::Idle);
         OnChainEnded();
     }
 }
@@ -218,15 +225,15 @@ void OnHotkeyPressed() {
 
 void OnAutoReadyChanged(bool ticked) {
     Chain.autoReady.store(ticked, std::memory_order_relaxed);
-    SavedSettings.current.autoReady = ticked;
-    SaveSetting(SettingKey::AutoReady);
+    SaveAutoReady(ticked);
 }
 
 void ApplySavedSettings() {
     LoadSettings();
-    SetAutoReadyTicked(SavedSettings.current.autoReady);
-    Chain.autoReady.store(SavedSettings.current.autoReady, std::memory_order_relaxed);
-    TakeHotkey(SavedSettings.current.hotkey);
+    const Settings& settings = CurrentSettings();
+    SetAutoReadyTicked(settings.autoReady);
+    Chain.autoReady.store(settings.autoReady, std::memory_order_relaxed);
+    TakeHotkey(settings.hotkey);
 }
 
 void OnWindowClosing() {
@@ -237,3 +244,5 @@ void OnWindowClosing() {
     if (!firstCycleRunning && !WaitForWorkerCycle()) RegisterExitCleanup(nullptr);
     EndProcess(0);
 }
+
+void ResetPendingStart() { PendingStart = {}; }

@@ -4,15 +4,6 @@
 // The game's window title; exact, letter case ignored.
 inline constexpr const char* GameWindowTitle = "Quelmar角色版";
 
-// A Start in force whose game has not answered yet: the panel's tick looks for its answer.
-// On the panel's thread only.
-struct PendingStartRecord {
-    bool waitingForGame = false;
-    // The game has been asked to take its place for play.
-    bool gamePlaced = false;
-};
-extern PendingStartRecord PendingStart;
-
 void OnWindowCreated();
 void OnStart();
 void OnStop();
@@ -29,3 +20,5 @@ void OnPanelTick();
 void OnHotkeyPressed();
 // Once the control window shows: the saved auto-ready tick and hotkey take effect.
 void ApplySavedSettings();
+// As at start-up: no Start waits for the game.
+void ResetPendingStart();

@@ -1,14 +1,24 @@
 #include "app/session_line.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "app/panel.h"
 #include "app/status_line.h"
 
-SessionRecord Session;
-
 namespace {
+
+struct SessionRecord {
+    // When the run began and ended; the end is written by the cycle that ends the chain.
+    std::atomic<std::int64_t> startedMs{NotSinceStart};
+    std::atomic<std::int64_t> endedMs{NotSinceStart};
+    // What the line says before the first run (the start/stop hotkey), and the text it
+    // shows; by the panel's thread.
+    std::string beforeFirstRun;
+    std::string shownText;
+};
+SessionRecord Session;
 
 constexpr std::int64_t MillisecondsPerSecond = 1000;
 constexpr std::int64_t MillisecondsPerMinute = 60 * MillisecondsPerSecond;
@@ -56,7 +66,7 @@ void ShowSessionLine() {
     } else {
         const std::int64_t ended = Session.endedMs.load();
         const std::int64_t until = ended != NotSinceStart ? ended : SteadyMilliseconds();
-        text = SessionText(Status.movesPlayed.load(), until - started);
+        text = SessionText(MovesPlayed(), until - started);
     }
     if (text == Session.shownText) return;
     Session.shownText = text;
@@ -66,4 +76,12 @@ void ShowSessionLine() {
 void ShowBeforeFirstRun(const std::string& text) {
     Session.beforeFirstRun = text;
     ShowSessionLine();
+}
+
+void ResetSession() {
+    // Field by field: the atomics cannot be assigned as a whole.
+    Session.startedMs.store(NotSinceStart);
+    Session.endedMs.store(NotSinceStart);
+    Session.beforeFirstRun.clear();
+    Session.shownText.clear();
 }

@@ -2,23 +2,10 @@
 // The panel's second line: how the run goes (moves, moves a minute, time since Start),
 // kept after the run until the next Start; before the first run, the start/stop hotkey.
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
 #include "desktop/desktop.h"
-
-struct SessionRecord {
-    // When the run began and ended; the end is written by the cycle that ends the chain.
-    std::atomic<std::int64_t> startedMs{NotSinceStart};
-    std::atomic<std::int64_t> endedMs{NotSinceStart};
-    // What the line says before the first run (the start/stop hotkey), and the text it
-    // shows; by the panel's thread.
-    std::string beforeFirstRun;
-    std::string shownText;
-};
-
-extern SessionRecord Session;
 
 // A run begins now, on the panel's thread.
 void BeginSession();
@@ -32,3 +19,5 @@ std::string SessionText(std::int32_t moves, std::int64_t elapsedMs);
 void ShowSessionLine();
 // What the line says until the first run, shown at once if that is now.
 void ShowBeforeFirstRun(const std::string& text);
+// As at start-up: no run yet.
+void ResetSession();

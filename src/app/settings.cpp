@@ -7,9 +7,15 @@
 #include "app/settings_text.h"
 #include "app/status_line.h"
 
-SettingsRecord SavedSettings;
-
 namespace {
+
+// What the program has, and what it could not save. On the panel's thread only.
+struct SettingsRecord {
+    Settings current;
+    // A write was refused once: the settings are kept for this session, and that was said.
+    bool saveRefused = false;
+};
+SettingsRecord SavedSettings;
 
 constexpr std::string_view SectionName = "Quelmar";
 constexpr std::string_view HotkeyKey = "Hotkey";
@@ -217,8 +223,9 @@ std::optional<std::string> FileWithSetting(std::string_view bytes, SettingKey ke
     return EncodeSettingsFile(*decoded);
 }
 
-}  // namespace
-
+// Writes one setting into the file and leaves the rest of it as it is, so a value that
+// could not be read is not written over. A file that cannot be read or written keeps the
+// settings for the session, and the status line says so the first time.
 void SaveSetting(SettingKey key) {
     // Read again rather than kept from the start: lines the user wrote since then stay too.
     std::string text;
@@ -241,3 +248,19 @@ void SaveSetting(SettingKey key) {
     SavedSettings.saveRefused = true;
     ShowNotice(PanelNotice::SettingsKeptForSession);
 }
+
+}  // namespace
+
+const Settings& CurrentSettings() { return SavedSettings.current; }
+
+void SaveAutoReady(bool ticked) {
+    SavedSettings.current.autoReady = ticked;
+    SaveSetting(SettingKey::AutoReady);
+}
+
+void SaveHotkey(KeyCombination combination) {
+    SavedSettings.current.hotkey = combination;
+    SaveSetting(SettingKey::Hotkey);
+}
+
+void ResetSettings() { SavedSettings = {}; }

@@ -31,18 +31,16 @@ enum class SettingKey { Hotkey, AutoReady };
 // the user's comments, keys and sections, the order, the line ends, the file's mark.
 std::string WithSetting(std::string_view text, SettingKey key, const Settings& settings);
 
-// What the program has, and what it could not save. On the panel's thread only.
-struct SettingsRecord {
-    Settings current;
-    // A write was refused once: the settings are kept for this session, and that was said.
-    bool saveRefused = false;
-};
-extern SettingsRecord SavedSettings;
-
-// Reads the file into SavedSettings: without one, the defaults; a file that cannot be read
-// or holds nonsense gives the defaults where it fails, and the status line says so.
+// Reads the file into the settings the program has: without one, the defaults; a file that
+// cannot be read or holds nonsense gives the defaults where it fails, and the status line
+// says so.
 void LoadSettings();
-// Writes one setting of SavedSettings into the file and leaves the rest of it as it is,
+// The settings the program has: the file's at start-up, and every change since.
+const Settings& CurrentSettings();
+// Changes one setting and writes it into the file, leaving the rest of the file as it is,
 // so a value that could not be read is not written over. A file that cannot be read or
 // written keeps the settings for the session, and the status line says so the first time.
-void SaveSetting(SettingKey key);
+void SaveAutoReady(bool ticked);
+void SaveHotkey(KeyCombination combination);
+// As at start-up: the defaults, nothing refused yet.
+void ResetSettings();

@@ -5,9 +5,13 @@
 #include "app/settings.h"
 #include "app/status_line.h"
 
-HotkeyRecord StartStopHotkey;
-
 namespace {
+
+struct HotkeyRecord {
+    KeyCombination combination = DefaultHotkey;
+    bool registered = false;
+};
+HotkeyRecord StartStopHotkey;
 // The panel's hint always names the hotkey; its second line does until the first run.
 void ShowHotkey() {
     const std::string line =
@@ -45,12 +49,9 @@ HotkeyChange ChangeHotkey(KeyCombination wanted) {
     if (!RegisterStartStopHotkey(wanted)) return HotkeyChange::Taken;
     StartStopHotkey = {wanted, true};
     // A notice of the old combination no longer holds.
-    if (Status.notice == PanelNotice::HotkeyTaken) ShowNotice(PanelNotice::None);
+    if (ShownNotice() == PanelNotice::HotkeyTaken) ShowNotice(PanelNotice::None);
     ShowHotkey();
-    if (SavedSettings.current.hotkey != wanted) {
-        SavedSettings.current.hotkey = wanted;
-        SaveSetting(SettingKey::Hotkey);
-    }
+    if (CurrentSettings().hotkey != wanted) SaveHotkey(wanted);
     return HotkeyChange::Changed;
 }
 
@@ -67,3 +68,7 @@ std::string HotkeyChangeMessage(HotkeyChange change, KeyCombination wanted) {
     }
     return {};
 }
+
+KeyCombination HotkeyCombination() { return StartStopHotkey.combination; }
+bool HotkeyRegistered() { return StartStopHotkey.registered; }
+void ResetHotkey() { StartStopHotkey = {}; }

@@ -7,13 +7,6 @@
 #include "app/hotkey_names.h"
 #include "desktop/desktop.h"
 
-struct HotkeyRecord {
-    KeyCombination combination = DefaultHotkey;
-    bool registered = false;
-};
-
-extern HotkeyRecord StartStopHotkey;
-
 // Takes the combination at start-up; when another program holds it, the status line
 // says which one, and the buttons alone start and stop.
 void TakeHotkey(KeyCombination combination);
@@ -37,3 +30,8 @@ HotkeyChange ChangeHotkey(KeyCombination wanted);
 std::string HotkeyLineText(KeyCombination hotkey, bool registered);
 // What the change dialog says of a refusal.
 std::string HotkeyChangeMessage(HotkeyChange change, KeyCombination wanted);
+// The combination in use, and whether the system gave it to the helper.
+KeyCombination HotkeyCombination();
+bool HotkeyRegistered();
+// As at start-up: the default combination, not yet taken.
+void ResetHotkey();

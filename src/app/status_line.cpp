@@ -1,5 +1,6 @@
 #include "app/status_line.h"
 
+#include <atomic>
 #include <limits>
 
 #include "app/hotkey_names.h"
@@ -7,9 +8,27 @@
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
-StatusRecord Status;
-
 namespace {
+
+// What the line says and what it said last.
+struct StatusRecord {
+    // Written by the cycles and by Start, read on the panel's thread.
+    std::atomic<HelperStatus> status{HelperStatus::Idle};
+    std::atomic<std::int32_t> movesPlayed{0};  // since Start
+    // Whether the last Start could not place the game at the top-left corner of the
+    // screen: it is played where it stands.
+    std::atomic<bool> gameNotPlaced{false};
+    // The text last posted to the panel, and when; by the cycle's thread.
+    std::string postedText;
+    std::int64_t postedMs = NotSinceStart;
+    // The notice shown instead, until when, and the hotkey it names; by the panel's thread.
+    PanelNotice notice = PanelNotice::None;
+    std::int64_t noticeUntilMs = 0;
+    KeyCombination noticeHotkey;
+    // The text the line shows; by the panel's thread.
+    std::string shownText;
+};
+StatusRecord Status;
 
 // Often enough to follow play, rarely enough that a panel redraw never costs a frame.
 constexpr std::int64_t StatusPostIntervalMs = 250;
@@ -82,6 +101,28 @@ void ResetStatus(bool gameNotPlaced) {
     Status.gameNotPlaced.store(gameNotPlaced);
     Status.postedText.clear();
     Status.postedMs = NotSinceStart;
+}
+
+HelperStatus CurrentStatus() { return Status.status.load(); }
+
+void RecordStatus(HelperStatus status) { Status.status.store(status); }
+
+std::int32_t MovesPlayed() { return Status.movesPlayed.load(); }
+
+void CountMovePlayed() { Status.movesPlayed.fetch_add(1); }
+
+PanelNotice ShownNotice() { return Status.notice; }
+
+const std::string& ShownStatusText() { return Status.shownText; }
+
+void ResetStatusLine() {
+    // Field by field: the atomics cannot be assigned as a whole.
+    Status.status.store(HelperStatus::Idle);
+    ResetStatus(false);
+    Status.notice = PanelNotice::None;
+    Status.noticeUntilMs = 0;
+    Status.noticeHotkey = {};
+    Status.shownText.clear();
 }
 
 void ReportStatus(HelperStatus status) {

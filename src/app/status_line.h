@@ -2,7 +2,6 @@
 // The line under the panel's buttons that says what the helper is doing. Cycles report
 // from their own threads; the panel shows the report on its thread.
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -33,30 +32,23 @@ enum class PanelNotice : std::int32_t {
     SettingsKeptForSession,  // the settings file could not be written; kept last
 };
 
-// What the line says and what it said last.
-struct StatusRecord {
-    // Written by the cycles and by Start, read on the panel's thread.
-    std::atomic<HelperStatus> status{HelperStatus::Idle};
-    std::atomic<std::int32_t> movesPlayed{0};  // since Start
-    // Whether the last Start could not place the game at the top-left corner of the
-    // screen: it is played where it stands.
-    std::atomic<bool> gameNotPlaced{false};
-    // The text last posted to the panel, and when; by the cycle's thread.
-    std::string postedText;
-    std::int64_t postedMs = NotSinceStart;
-    // The notice shown instead, until when, and the hotkey it names; by the panel's thread.
-    PanelNotice notice = PanelNotice::None;
-    std::int64_t noticeUntilMs = 0;
-    KeyCombination noticeHotkey;
-    // The text the line shows; by the panel's thread.
-    std::string shownText;
-};
-
-extern StatusRecord Status;
-
 // A new run: no move played and nothing posted yet; whether the game stands where it
 // was placed.
 void ResetStatus(bool gameNotPlaced);
+
+// The status recorded last, from any thread.
+HelperStatus CurrentStatus();
+// Records the status without showing it: the panel shows it when next told to, as at the
+// end of a chain, which the panel learns of by a message of its own.
+void RecordStatus(HelperStatus status);
+// The moves played since Start, and one more; from any thread.
+std::int32_t MovesPlayed();
+void CountMovePlayed();
+// The notice the line shows now, and its text; on the panel's thread.
+PanelNotice ShownNotice();
+const std::string& ShownStatusText();
+// As at start-up: idle, no notice, nothing shown.
+void ResetStatusLine();
 
 // The line's text for a status, in UTF-8.
 std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameNotPlaced);

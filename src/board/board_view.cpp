@@ -8,9 +8,23 @@
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
-ViewRecord View;
-
 namespace {
+
+// What the view of the game keeps from one look to the next within a run.
+struct ViewRecord {
+    // Whether the last look found the board in view; a Start has just placed it there.
+    bool gameInView = true;
+    // Whether a layered window has shown over the board since the game last repainted:
+    // play waits until the game has repainted without it.
+    bool boardOverlaid = false;
+    // Whether the game's own picture reads as the screen shows it, in which units, when
+    // that was last tried, and how long until it is tried again.
+    bool gamePictureReads = false;
+    PictureUnits gamePictureUnits = PictureUnits::Own;
+    std::int64_t gamePictureTriedMs = NotSinceStart;
+    std::int64_t gamePictureRetryMs = 0;
+};
+ViewRecord View;
 
 // How often the game's own picture is compared with the screen until it agrees: a game
 // drawn by Direct3D may read as black. Each try reads the game's picture twice, which
@@ -41,8 +55,8 @@ bool ScreenShowsGamePicture(PictureUnits units) {
         return false;
     }
     for (std::size_t cell = 0; cell < CellCount; ++cell) {
-        if (IsMissedCellColour(Rest.seen.playable[cell])) continue;
-        if (own[cell] != Rest.seen.colours[cell]) return false;
+        if (IsMissedCellColour(PlayableColours()[cell])) continue;
+        if (own[cell] != SeenColours()[cell]) return false;
     }
     return true;
 }
@@ -126,6 +140,8 @@ GameView LookAtBoard() {
 }  // namespace
 
 void ResetView() { View = {}; }
+
+bool BoardOverlaid() { return View.boardOverlaid; }
 
 GameView LookAtGame() {
     AreaCover cover = AreaCover::None;

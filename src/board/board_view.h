@@ -16,26 +16,11 @@ enum class GameView {
     Overlaid,
 };
 
-// What the view of the game keeps from one look to the next within a run. Used by one
-// cycle at a time.
-struct ViewRecord {
-    // Whether the last look found the board in view; a Start has just placed it there.
-    bool gameInView = true;
-    // Whether a layered window has shown over the board since the game last repainted:
-    // play waits until the game has repainted without it.
-    bool boardOverlaid = false;
-    // Whether the game's own picture reads as the screen shows it, in which units, when
-    // that was last tried, and how long until it is tried again.
-    bool gamePictureReads = false;
-    PictureUnits gamePictureUnits = PictureUnits::Own;
-    std::int64_t gamePictureTriedMs = NotSinceStart;
-    std::int64_t gamePictureRetryMs = 0;
-};
-
-extern ViewRecord View;
-
 // A new run: the game has just been placed and repainted.
 void ResetView();
+// Whether a layered window has shown over the board since the game last repainted: play
+// waits until the game has repainted without it.
+bool BoardOverlaid();
 
 // Looks at Bot.gameWindow against Bot.WindowRect and the windows in front of its board,
 // before a capture. Layered windows in front are taken to show nothing here; the check

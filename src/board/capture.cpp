@@ -64,7 +64,7 @@ bool CaptureBoard() {
             colours[cell], probes.subspan(cell * ReachProbesPerCell, ReachProbesPerCell)));
     }
     NoteBoardPicture(colours, reaches, SteadyMilliseconds());
-    BuildGroups(Rest.seen.playable);
+    BuildGroups(PlayableColours());
     ProcessPendingEvents();
     return true;
 }

@@ -6,9 +6,73 @@
 #include "board/lines.h"
 #include "board/near_shades.h"
 
-RestRecord Rest;
-
 namespace {
+
+// Per cell, a time of the steady clock in ms, or NotSinceStart.
+using CellTimeList = std::vector<std::int64_t>;
+
+// What the rest check keeps from one capture to the next within a run.
+struct RestRecord {
+    // The pictures seen since the board was last in view, forgotten when it leaves it.
+    struct Seen {
+        ColourList colours;      // the cells' colours in the last capture; empty: none yet
+        ReachList reaches;       // how far each of those colours reaches
+        CellTimeList heldSince;  // since when each cell has held still
+        ReachList heldReaches;   // the longest reach of each cell since then
+        // The longest reach of each cell's colour since the cell has shown it, moving or not.
+        ReachList colourReaches;
+        // Since when no reach of each cell has grown from one capture to the next: a tile
+        // coming back to its place within those longest reaches grows on one side.
+        CellTimeList settledSince;
+        // Each cell's reaches when it settled, the longest since: decoration passing over a
+        // tile that stands still cuts them short, a neighbour of its colour passing by leaves.
+        ReachList settledReaches;
+        // Since when each cell has shown a tile of a known shape in a colour of no known
+        // kind, as a tile recoloured in place does, and when it last did.
+        CellTimeList recolouredSince;
+        CellTimeList recolouredSeen;
+        // When each cell last showed part of a line, and the same as long as its tile has
+        // stood in place since (NotSinceStart after a hole or a tile on its way).
+        CellTimeList lineSeen;
+        CellTimeList lineTileSeen;
+        ColourList playable;  // the last capture's colours as played: a cell left out unique
+        bool atRest = false;  // the verdict on the last capture
+        // Whether the last capture shows, in every cell in play, the picture the last
+        // move was played on.
+        bool showsPlayedPicture = false;
+    } seen;
+    KindList kinds;  // the kinds of tile seen at rest since Start
+    // Per cell, tiles that stood still there long enough to show how much further or less
+    // far than their kinds' every tile reaches there at rest: a game that draws its
+    // pictures at fractions of a pixel draws every kind a pixel wider on one side in some
+    // cells than in others.
+    std::vector<KindList> settledTiles;
+    KindList confirmedKinds;  // those kinds as they were when the game was last in view
+    // Kinds learnt from the last picture that was not the game's, and when it was judged.
+    ColourList forgottenKinds;
+    std::int64_t kindsForgottenMs = 0;
+    std::int32_t pointerCell = 0;   // the cell of the last click, under the game's pointer; 0: none
+    std::int64_t movePlayedMs = 0;  // when the last move was played
+    ColourList played;              // the playable colours it was played on; empty: none
+    // Whether, since then, the game has moved tiles: a tile off its cell, a line, or two
+    // cells or more showing other tiles. A mark on one tile (a frame, a glow, a colour
+    // pulsing in place) is no answer.
+    bool moveAnswered = false;
+    // Whether the tiles of the move's picture have shown off their cells since: the game
+    // moved them and put them back, as a game shakes a swap it refuses.
+    bool playedPictureShaken = false;
+    // Since when that picture has shown every tile on its cell again; NotSinceStart: not now.
+    std::int64_t playedPictureBackMs = NotSinceStart;
+    // When most of the board last showed its tiles off their cells together (a shake or a
+    // nudge of the whole board, which passes the tiles' places on its way).
+    std::int64_t boardMovedMs = NotSinceStart;
+    // Whether the board has moved as a whole after a move since Start: the game shakes it
+    // once a move's tiles have settled, so every move's settled board must hold a while.
+    bool boardShakesAfterMoves = false;
+    std::int64_t tilesMovedMs = NotSinceStart;  // when a tile was last off its cell or in a line
+};
+
+RestRecord Rest;
 
 // Until the kinds of tile are known, a picture must hold this long. Under Wine a frame
 // of a smooth animation stays on the screen 20 to 60 ms (40 ms for a 16-ms timer on a
@@ -605,6 +669,11 @@ bool JudgePicture(bool tileOffItsCell, std::int64_t nowMs) {
 void BeginRestTracking() { Rest = {}; }
 
 void RestartRest() { Rest.seen = {}; }
+
+const ColourList& SeenColours() { return Rest.seen.colours; }
+const ReachList& SeenReaches() { return Rest.seen.reaches; }
+const ColourList& PlayableColours() { return Rest.seen.playable; }
+const KindList& KnownKinds() { return Rest.kinds; }
 
 void NoteBoardPicture(const ColourList& colours, const ReachList& reaches, std::int64_t nowMs) {
     NoteHeldCells(colours, reaches, nowMs);

@@ -1,10 +1,23 @@
 #include "search/move_answers.h"
 
 #include <algorithm>
-
-MoveAnswerRecord Answers;
+#include <vector>
 
 namespace {
+
+// What the answers have taught so far.
+struct MoveAnswerRecord {
+    // On the picture shown since the last change of the board.
+    MoveCells last;                     // the last move played; {0, 0}: none yet
+    int lastUnanswered = 0;             // how often in a row the game left it unanswered
+    bool awaitingAnswer = false;        // the last move is played and not judged yet
+    std::vector<MoveCells> passedOver;  // swaps not to play again
+
+    // For the run.
+    std::int32_t secondClickDelayMs = 0;  // added between a move's two clicks
+    bool delayTaken = false;              // a move has been taken with that delay
+};
+MoveAnswerRecord Answers;
 
 // A move left unanswered once may have lost a click; left unanswered again, the game
 // refuses it on this picture.
@@ -68,3 +81,5 @@ bool IsPassedOver(MoveCells move) {
 }
 
 bool AnyPassedOver() { return !Answers.passedOver.empty(); }
+
+std::int32_t SecondClickDelayMs() { return Answers.secondClickDelayMs; }

@@ -10,27 +10,12 @@
 // or the game kept only the move's second click, as a selection.
 
 #include <cstdint>
-#include <vector>
 
 // A swap of two neighbouring cells (1..64), clicked target first.
 struct MoveCells {
     std::int32_t target = 0;
     std::int32_t candidate = 0;
 };
-
-struct MoveAnswerRecord {
-    // On the picture shown since the last change of the board.
-    MoveCells last;                     // the last move played; {0, 0}: none yet
-    int lastUnanswered = 0;             // how often in a row the game left it unanswered
-    bool awaitingAnswer = false;        // the last move is played and not judged yet
-    std::vector<MoveCells> passedOver;  // swaps not to play again
-
-    // For the run.
-    std::int32_t secondClickDelayMs = 0;  // added between a move's two clicks
-    bool delayTaken = false;              // a move has been taken with that delay
-};
-
-extern MoveAnswerRecord Answers;
 
 // A new run: nothing played, no delay added.
 void BeginMoveAnswers();
@@ -59,3 +44,5 @@ MoveCells LastMoveMade();
 bool IsPassedOver(MoveCells move);
 // Whether any swap is passed over on this picture.
 bool AnyPassedOver();
+// The time added between a move's two clicks for this run.
+std::int32_t SecondClickDelayMs();

@@ -109,7 +109,7 @@ bool PlayMove(std::int32_t target, std::int32_t candidate) {
     if (!GameAnswersClicks(game)) return false;
     NoteMoveMade({target, candidate});
     ClickAt(game, targetX, targetY);
-    if (Answers.secondClickDelayMs > 0) SleepMilliseconds(Answers.secondClickDelayMs);
+    if (SecondClickDelayMs() > 0) SleepMilliseconds(SecondClickDelayMs());
     ClickAt(game, candidateX, candidateY);
     // The patterns' candidate already stands here; the catch-all's is kept the same way,
     // so that after a move the field names the cell its last click went to.

@@ -3,8 +3,15 @@
 // before each capture, release, and cell 1's sample point for the recorded rectangle. It
 // holds where the game stands, the capture's sample points and colour groups, the move
 // search's scan position and the running flag. Each concern added beside the cycle (the
-// rest check, the view of the game, clicks, the status line, the chain of cycles) keeps
-// its state in a record of its own.
+// rest check, the view of the game, the game's answers, the status line, the chain of
+// cycles) keeps its state in a record of its own, private to its file and reached through
+// that file's functions, with one reset.
+//
+// Cycles run one at a time: the first nested in Start on the panel's thread, each later
+// one on a thread the one before starts once it is done (Chain.cycleActive is set while
+// one runs, and a close waits for it). So this record, and the records the cycles keep,
+// are used by one thread at a time and need no lock. What the panel's thread and a cycle
+// both use while one runs is atomic: the running flag here, the chain's flags, the status.
 
 #include <atomic>
 #include <cstdint>

@@ -126,13 +126,13 @@ TEST_F(GameNotAnsweringTest, AGameThatStopsAnsweringDuringPlayIsNotClickedUntilI
     fake::SetAnswering(game_, false);
     RunCycle();
     EXPECT_TRUE(fake::PostedMessages().empty()) << "its still picture looks at rest";
-    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::GameNotAnswering);
     EXPECT_EQ(fake::QueuedThreads(), 1) << "the chain goes on, and Stop ends it as ever";
 
     fake::SetAnswering(game_, true);
     ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PostedMessages().size(), OneMove);
-    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::Playing);
 }
 
 // The game hangs right after taking a move, before painting it: the screen keeps the board
@@ -149,7 +149,7 @@ TEST_F(GameNotAnsweringTest, AfterAHangThePictureIsJudgedAfreshNotTheOneShownDur
     const std::int64_t hangEnds = SteadyMilliseconds() + 3000;
     while (SteadyMilliseconds() < hangEnds) ASSERT_TRUE(fake::RunQueuedThread());
     EXPECT_EQ(fake::PostedMessages().size(), OneMove);
-    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::GameNotAnswering);
 
     // What the game paints once asked: the board its move made, with nothing to play.
     fake::SetRepaintHook([] { cycle_test::PaintBoardWithoutMove(); });
@@ -157,7 +157,7 @@ TEST_F(GameNotAnsweringTest, AfterAHangThePictureIsJudgedAfreshNotTheOneShownDur
     for (int cycle = 0; cycle < 8; ++cycle) ASSERT_TRUE(fake::RunQueuedThread());
     fake::SetRepaintHook(nullptr);
     EXPECT_EQ(fake::PostedMessages().size(), OneMove) << "the move was played again";
-    EXPECT_NE(Status.status.load(), HelperStatus::GameNotAnswering);
+    EXPECT_NE(CurrentStatus(), HelperStatus::GameNotAnswering);
 }
 
 // Nothing to click: the look asks the game all the same, now and then.
@@ -167,11 +167,11 @@ TEST_F(GameNotAnsweringTest, AGameThatHangsOnABoardWithoutAMoveIsSaidNotToAnswer
     EnterRunning();
     fake::SetAnswering(game_, false);
     RunCycle();
-    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::GameNotAnswering);
 
     fake::SetAnswering(game_, true);
     ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::Playing);
 }
 
 TEST_F(GameNotAnsweringTest, TheReadyButtonOfAGameThatDoesNotAnswerIsNotClicked) {
@@ -182,7 +182,7 @@ TEST_F(GameNotAnsweringTest, TheReadyButtonOfAGameThatDoesNotAnswerIsNotClicked)
     fake::SetAnswering(game_, false);
     RunCycle();
     EXPECT_TRUE(fake::PostedMessages().empty());
-    EXPECT_EQ(Status.status.load(), HelperStatus::GameNotAnswering);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::GameNotAnswering);
 }
 
 }  // namespace

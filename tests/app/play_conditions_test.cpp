@@ -215,7 +215,7 @@ TEST_F(PlayConditionsTest, BoardAnOverlayShowedIsNotPlayedWhileItLingers) {
     ASSERT_TRUE(fake::PostedMessages().empty());
     const auto learnt = [](ColourValue colour) {
         return std::ranges::any_of(
-            Rest.kinds, [colour](const TileKind& kind) { return kind.colour == colour; });
+            KnownKinds(), [colour](const TileKind& kind) { return kind.colour == colour; });
     };
     EXPECT_FALSE(learnt(0x0000FF)) << "a colour only the overlay showed counts as the game's";
 

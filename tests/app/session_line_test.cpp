@@ -44,7 +44,7 @@ TEST_F(SessionLineTest, ShowsTheRunAndKeepsItsSummaryUntilTheNextStart) {
 
     PaintBoardWithOneMove();
     OnStart();
-    ASSERT_GE(Status.movesPlayed.load(), 1);
+    ASSERT_GE(MovesPlayed(), 1);
     fake::AdvanceClock(30'000);
     OnPanelTick();
     EXPECT_EQ(fake::SessionText(), "1 步 · 2/分 · 0:30");

@@ -133,7 +133,7 @@ TEST_F(StatusLineTest, BoardAtRestWithoutAMoveIsSaidToHaveNoneAfterThreeSeconds)
     constexpr std::int64_t QuietLookMs = 100;
     std::int64_t saidMs = NotSinceStart;
     fake::SetPendingEventsHook([&saidMs] {
-        if (saidMs == NotSinceStart && Status.status.load() == HelperStatus::NoMoveFound) {
+        if (saidMs == NotSinceStart && CurrentStatus() == HelperStatus::NoMoveFound) {
             saidMs = SteadyMilliseconds();
         }
     });

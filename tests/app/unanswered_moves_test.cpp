@@ -39,8 +39,8 @@ TEST_F(UnansweredMovesTest, EachMoveTriedTwiceThenTheNextThenTheHelperWaitsAndSa
     RunUntilClicked(8);
     RunUntilClicked(9);  // nothing more
     EXPECT_EQ(ClickedCells(), (std::vector<int>{3, 11, 3, 11, 43, 51, 43, 51}));
-    EXPECT_EQ(Status.status.load(), HelperStatus::MovesRefused);
-    EXPECT_EQ(StatusText(Status.status.load(), 0, false), "游戏不接受走法");
+    EXPECT_EQ(CurrentStatus(), HelperStatus::MovesRefused);
+    EXPECT_EQ(StatusText(CurrentStatus(), 0, false), "游戏不接受走法");
     EXPECT_EQ(Bot.running.load(), 1) << "waiting is not the end of play";
     EXPECT_EQ(fake::QueuedThreads(), 1);
 }
@@ -58,7 +58,7 @@ TEST_F(UnansweredMovesTest, AChangedBoardIsPlayedAgainFromTheTopOfTheSearch) {
     ASSERT_EQ(clicks.size(), 10u);
     EXPECT_EQ(std::vector<int>(clicks.begin() + 8, clicks.end()), (std::vector<int>{3, 11}))
         << "the first move found on the new board, refused on the old one";
-    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::Playing);
 }
 
 TEST_F(UnansweredMovesTest, StartForgetsWhatWasRefused) {

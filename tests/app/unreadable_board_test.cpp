@@ -28,17 +28,17 @@ TEST_F(CycleDriverTest, ABoardOfOneColourIsSaidUnreadableAndPlayedOnceItReads) {
     PaintEveryCell(0x000000);
     EnterRunning();
     RunCycle();
-    EXPECT_NE(Status.status.load(), HelperStatus::BoardUnreadable) << "a flash is no fault";
+    EXPECT_NE(CurrentStatus(), HelperStatus::BoardUnreadable) << "a flash is no fault";
     while (SteadyMilliseconds() < SaidAfterMs) ASSERT_TRUE(fake::RunQueuedThread());
     ASSERT_TRUE(fake::RunQueuedThread());
-    EXPECT_EQ(Status.status.load(), HelperStatus::BoardUnreadable);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::BoardUnreadable);
 
     PaintBoardWithOneMove();
     while (fake::PostedMessages().empty() && SteadyMilliseconds() < 2 * SaidAfterMs + 1000) {
         ASSERT_TRUE(fake::RunQueuedThread());
     }
     EXPECT_EQ(fake::PostedMessages().size(), OneMove);
-    EXPECT_EQ(Status.status.load(), HelperStatus::Playing);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::Playing);
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_P(CaptureReachTest, FollowsEachTilesColourFromItsSamplePoint) {
     }
     StartCycleAt({0, 0, 800, 600});
     CaptureBoard();
-    EXPECT_EQ(Rest.seen.reaches[Cell - 1], GetParam().read);
+    EXPECT_EQ(SeenReaches()[Cell - 1], GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,8 +274,8 @@ TEST_P(CaptureOtherMonitorTest, ReadsEveryCellsOwnPixelsWhereTheGameStands) {
     EXPECT_EQ(Bot.YList, ys);
     ColourList colours;
     for (int cell = 1; cell <= CellCount; ++cell) colours.push_back(TileColour(cell));
-    EXPECT_EQ(Rest.seen.colours, colours);
-    EXPECT_EQ(Rest.seen.reaches, ReachList(CellCount, PaintedReach));
+    EXPECT_EQ(SeenColours(), colours);
+    EXPECT_EQ(SeenReaches(), ReachList(CellCount, PaintedReach));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,8 +89,8 @@ TEST_F(RestTest, SettledBoardMustHoldStillUntilItsKindsAreKnownAndThenRestsAtOnc
     EXPECT_FALSE(Look());
     EXPECT_TRUE(Look());
     const TileReach rest = {RestReachUp, RestReachDown, RestReachLeft, RestReachRight};
-    ASSERT_EQ(Rest.kinds.size(), 5u);
-    for (const TileKind& kind : Rest.kinds) EXPECT_EQ(kind.reach, rest);
+    ASSERT_EQ(KnownKinds().size(), 5u);
+    for (const TileKind& kind : KnownKinds()) EXPECT_EQ(kind.reach, rest);
 
     // Another settled board of the same kinds, as after a move: at rest in the first look.
     PaintTile(1, KindAt(2));
@@ -124,7 +124,7 @@ TEST_P(OwnColoursTest, BoardHeldStillRestsAndEveryCellIsPlayed) {
     fake::AdvanceClock(LearnHoldMs);
     ASSERT_TRUE(Look());
     for (int cell = 1; cell <= CellCount; ++cell) {
-        EXPECT_FALSE(IsMissedCellColour(Rest.seen.playable[cell - 1])) << cell;
+        EXPECT_FALSE(IsMissedCellColour(PlayableColours()[cell - 1])) << cell;
     }
     // The same colours after a swap: at rest in its first look.
     PaintTile(1, colours[1]);
@@ -304,7 +304,7 @@ TEST_P(SubpixelPictureTest, AStillBoardIsPlayedWithinASecondAndEveryKindAtOnceAf
     }
     ASSERT_TRUE(BoardAtRest()) << "not played within a second";
     for (int cell = 1; cell <= 64; ++cell) {
-        EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
+        EXPECT_EQ(PlayableColours()[cell - 1], KindAt(cell)) << cell;
     }
     // Another board: other kinds in two of the wider cells, drawn as wide there.
     PaintTile(5, KindAt(6), WiderCells[0].dx, WiderCells[0].dy);
@@ -340,7 +340,7 @@ TEST_F(RestTest, AKindSeenWiderInOneCellDrawnWiderIsPlayedAtOnceInTheOthers) {
     ASSERT_TRUE(BoardAtRest()) << "not played within a second";
     PaintTile(widerCells[1], otherKind, 1, 0);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.seen.playable[static_cast<std::size_t>(widerCells[1] - 1)], otherKind);
+    EXPECT_EQ(PlayableColours()[static_cast<std::size_t>(widerCells[1] - 1)], otherKind);
 }
 
 // A cell that draws every kind a pixel further left, so a pixel short on the right. Once two
@@ -395,7 +395,7 @@ TEST_F(RestTest, AGlintOverTilesThatStoodLongTeachesNoNarrowerCell) {
     }
     PaintTile(Cell, KindAt(3));
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.seen.playable[Cell - 1], KindAt(3));
+    EXPECT_EQ(PlayableColours()[Cell - 1], KindAt(3));
 }
 
 // A tile that only holds still for a while off its cell, or stands further off than a
@@ -449,10 +449,10 @@ TEST_F(RestTest, OneTileRecolouredOnItsOwnForASecondIsLeftOutAndTheRestPlayed) {
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look());
-    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
+    EXPECT_TRUE(IsMissedCellColour(PlayableColours()[19]));
     for (int cell = 1; cell <= 64; ++cell) {
         if (cell == 20) continue;
-        EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
+        EXPECT_EQ(PlayableColours()[cell - 1], KindAt(cell)) << cell;
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look());
@@ -474,11 +474,11 @@ TEST_F(RestTest, TwoTilesPulsingFromTheStartAreLeftOutAndTheRestPlayedWithinASec
         atRest = Look();
     }
     ASSERT_TRUE(atRest);
-    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[26]));
-    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[27]));
+    EXPECT_TRUE(IsMissedCellColour(PlayableColours()[26]));
+    EXPECT_TRUE(IsMissedCellColour(PlayableColours()[27]));
     for (int cell = 1; cell <= 64; ++cell) {
         if (cell == 27 || cell == 28) continue;
-        EXPECT_EQ(Rest.seen.playable[cell - 1], KindAt(cell)) << cell;
+        EXPECT_EQ(PlayableColours()[cell - 1], KindAt(cell)) << cell;
     }
 }
 
@@ -494,7 +494,7 @@ TEST_F(RestTest, ATileGlowingAPixelLargerIsLeftOutAsOneRecolouredInPlace) {
         atRest = Look() && SteadyMilliseconds() - start > FrameMs;
     }
     EXPECT_TRUE(atRest);
-    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
+    EXPECT_TRUE(IsMissedCellColour(PlayableColours()[19]));
 }
 
 // More tiles changing colour at once than a few are a move's work (a line fading, a
@@ -531,11 +531,11 @@ TEST_F(RestTest, APulsePassingItsKindsColourKeepsTheCellOutAndTheBoardAtRest) {
     do {
         PulseHintOver(20, frame++);
     } while (!Look());
-    ASSERT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
+    ASSERT_TRUE(IsMissedCellColour(PlayableColours()[19]));
     PaintTile(20, KindAt(20));
     for (std::int64_t shown = 0; shown < ThroughOwnColourMs; shown += FrameMs) {
         ASSERT_TRUE(Look()) << shown << " ms through its own colour";
-        ASSERT_TRUE(IsMissedCellColour(Rest.seen.playable[19])) << shown;
+        ASSERT_TRUE(IsMissedCellColour(PlayableColours()[19])) << shown;
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look()) << "the pulse goes on: still out, and the rest played";
@@ -543,7 +543,7 @@ TEST_F(RestTest, APulsePassingItsKindsColourKeepsTheCellOutAndTheBoardAtRest) {
     Look();
     fake::AdvanceClock(BackInPlayAfterMs);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.seen.playable[19], KindAt(20)) << "back in play";
+    EXPECT_EQ(PlayableColours()[19], KindAt(20)) << "back in play";
 }
 
 // While a tile pulses, a colour new to the board is learnt only from two still cells or
@@ -572,7 +572,7 @@ TEST_P(LearntBesideAChangeTest, ANewColourIsLearntFromTwoStillCellsOrOneHeldLong
     }
     ASSERT_TRUE(Look());
     for (const int cell : GetParam().cells) {
-        EXPECT_EQ(Rest.seen.playable[static_cast<std::size_t>(cell - 1)] == NewColour,
+        EXPECT_EQ(PlayableColours()[static_cast<std::size_t>(cell - 1)] == NewColour,
                   GetParam().learnt)
             << cell;
     }
@@ -614,7 +614,7 @@ TEST_P(SlowFadeTest, ALineFadingTileByTileIsNeverPlayedIntoNorItsBlendsLearnt) {
     constexpr std::int64_t FadeMs = 2000;
     constexpr std::int64_t PhaseStepMs = 500;  // each tile starts fading this much later
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    const std::size_t kinds = Rest.kinds.size();
+    const std::size_t kinds = KnownKinds().size();
     NoteMovePlayed(11, SteadyMilliseconds());  // the tile from 11 completed the line at 3
     for (int cell : {1, 2, 3}) PaintTile(cell, KindAt(1));
     EXPECT_FALSE(Look());
@@ -630,7 +630,7 @@ TEST_P(SlowFadeTest, ALineFadingTileByTileIsNeverPlayedIntoNorItsBlendsLearnt) {
             ASSERT_FALSE(Look()) << SteadyMilliseconds() - fadeStart << " ms into the fade";
         }
     }
-    EXPECT_EQ(Rest.kinds.size(), kinds);
+    EXPECT_EQ(KnownKinds().size(), kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, SlowFadeTest,
@@ -642,7 +642,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, SlowFadeTest,
 // into the top one: the two left are no line, but never a kind of tile.
 TEST_F(RestTest, HolesHeldStillWhileATileFallsSlowlyAreNeverLearntNorPlayed) {
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
-    const std::size_t kinds = Rest.kinds.size();
+    const std::size_t kinds = KnownKinds().size();
     NoteMovePlayed(17, SteadyMilliseconds());
     for (int cell : {1, 9, 17}) PaintHole(cell);
     EXPECT_FALSE(Look());
@@ -650,7 +650,7 @@ TEST_F(RestTest, HolesHeldStillWhileATileFallsSlowlyAreNeverLearntNorPlayed) {
         PaintTile(1, KindAt(17), 0, dy);
         for (int frame = 0; frame < 3; ++frame) ASSERT_FALSE(Look()) << dy << " px above";
     }
-    EXPECT_EQ(Rest.kinds.size(), kinds);
+    EXPECT_EQ(KnownKinds().size(), kinds);
 }
 
 // A tile of a colour new to the game that falls into a cleared line's cell (a special
@@ -663,7 +663,7 @@ TEST_F(RestTest, ANewKindFallenWhereALineClearedIsLearntAsEver) {
     Look();
     fake::AdvanceClock(LearnHoldMs);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.seen.playable[0], NewColour) << "learnt as a kind of tile";
+    EXPECT_EQ(PlayableColours()[0], NewColour) << "learnt as a kind of tile";
 }
 
 // Once a cleared line's cell has shown its hole, a new tile there that changes colour is
@@ -682,7 +682,7 @@ TEST_F(RestTest, ANewTileGlowingWhereALineClearedIsLeftOutAsEver) {
     }
     PulseHintOver(2, frame++);
     EXPECT_TRUE(Look());
-    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[1]));
+    EXPECT_TRUE(IsMissedCellColour(PlayableColours()[1]));
 }
 
 TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {
@@ -694,8 +694,8 @@ TEST_F(RestTest, OneTileRecolouredFromTheStartDoesNotStopTheKindsBeingLearnt) {
     }
     PulseHintOver(20, frame++);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.kinds.size(), 5u);
-    EXPECT_TRUE(IsMissedCellColour(Rest.seen.playable[19]));
+    EXPECT_EQ(KnownKinds().size(), 5u);
+    EXPECT_TRUE(IsMissedCellColour(PlayableColours()[19]));
 }
 
 TEST_F(RestTest, DecorationFromTheStartDoesNotStopTheKindsBeingLearnt) {
@@ -722,7 +722,7 @@ TEST_F(RestTest, BackgroundBetweenTwoTilesOfASlowSwapIsNoKind) {
         PaintTile(13, KindAt(13), 0, -20 - step / 4);
         ASSERT_FALSE(Look()) << step;
     }
-    for (const TileKind& kind : Rest.kinds) EXPECT_NE(kind.colour, 0x000000u);
+    for (const TileKind& kind : KnownKinds()) EXPECT_NE(kind.colour, 0x000000u);
 }
 
 TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
@@ -734,7 +734,7 @@ TEST_F(RestTest, HolesWhileATileDropsInSlowlyAreNoKind) {
         PaintTile(2, KindAt(10), 0, -above);
         ASSERT_FALSE(Look()) << above << " px above";
     }
-    for (const TileKind& kind : Rest.kinds) EXPECT_NE(kind.colour, 0x000000u);
+    for (const TileKind& kind : KnownKinds()) EXPECT_NE(kind.colour, 0x000000u);
 }
 
 // A cell that draws every kind a pixel further right: a tile there that starts to fall from
@@ -760,7 +760,7 @@ TEST_F(RestTest, TilesFallingAPixelAFrameNeverHoldStill) {
         PaintTile(21, KindAt(13), 0, -above);
         PaintTile(29, KindAt(21), 0, -above);
         ASSERT_FALSE(Look()) << above << " px above";
-        for (const TileKind& kind : Rest.kinds) ASSERT_NE(kind.colour, 0x000000u) << above;
+        for (const TileKind& kind : KnownKinds()) ASSERT_NE(kind.colour, 0x000000u) << above;
     }
 }
 
@@ -771,7 +771,7 @@ TEST_F(RestTest, NewKindOfTileWaitsUntilItHasHeldStill) {
     EXPECT_FALSE(Look());
     fake::AdvanceClock(LearnHoldMs);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.seen.playable[8], NewColour) << "learnt as a kind of tile";
+    EXPECT_EQ(PlayableColours()[8], NewColour) << "learnt as a kind of tile";
 }
 
 // A new tile in a colour of its own drops into its cell: played in the first look that
@@ -786,7 +786,7 @@ TEST_F(RestTest, NewKindOfTileThatFellIntoItsPlaceIsPlayedAtOnce) {
     PaintTile(21, KindAt(21));
     PaintTile(29, NewColour);
     EXPECT_TRUE(Look());
-    EXPECT_EQ(Rest.seen.playable[28], NewColour) << "learnt as a kind of tile";
+    EXPECT_EQ(PlayableColours()[28], NewColour) << "learnt as a kind of tile";
 }
 
 TEST_F(RestTest, TileOffItsCellIsMotionEvenInAFrameThatHoldsLong) {

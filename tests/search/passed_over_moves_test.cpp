@@ -80,7 +80,7 @@ TEST_F(SearchTest, ASwapTheGameShookIsPassedOverAtOnceAndTheClicksKeepTheirPace)
     NoteBoardChanged();
     NoteMoveMade({19, 18});
     NoteMoveUnanswered();
-    EXPECT_EQ(Answers.secondClickDelayMs, 0) << "the game took both clicks of the shaken swap";
+    EXPECT_EQ(SecondClickDelayMs(), 0) << "the game took both clicks of the shaken swap";
 }
 
 TEST_F(SearchTest, ANewPictureForgetsWhatWasPassedOver) {

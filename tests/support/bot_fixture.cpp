@@ -30,16 +30,11 @@ void ClearBotState() {
     Chain.autoReady.store(false);
     Chain.chainActive.store(false);
     Chain.cycleActive.store(false);
-    Status.status.store(HelperStatus::Idle);
-    Status.shownText.clear();
-    Status.notice = PanelNotice::None;
+    ResetStatusLine();
     BeginRun(false);
     // As at start-up: no run yet.
-    Session.startedMs.store(NotSinceStart);
-    Session.endedMs.store(NotSinceStart);
-    Session.beforeFirstRun.clear();
-    Session.shownText.clear();
-    PendingStart = {};
-    StartStopHotkey = {};
-    SavedSettings = {};
+    ResetSession();
+    ResetPendingStart();
+    ResetHotkey();
+    ResetSettings();
 }
