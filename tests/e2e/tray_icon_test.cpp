@@ -1,5 +1,5 @@
 // The helper's icon in Wine's notification area: added with the panel and added again when
-// the task bar is created anew, gone at exit; clicked through Wine's own tray window, it
+// the task bar is created anew; clicked through Wine's own tray window, it
 // brings the panel back, and its menu starts and stops play and ends the helper.
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ class TrayIconTest : public PlayTest {
     }
 };
 
-TEST_F(TrayIconTest, IsAddedWithThePanelAndGoneWhenItsMenuEndsTheHelper) {
+TEST_F(TrayIconTest, IsAddedWithThePanelAndItsMenuEndsTheHelper) {
     ASSERT_NO_FATAL_FAILURE(StartHelper());
     HWND icon = WaitForTrayIcon();
     ASSERT_NE(icon, nullptr) << "the tray holds no icon of the helper";
@@ -151,9 +151,8 @@ TEST_F(TrayIconTest, IsAddedWithThePanelAndGoneWhenItsMenuEndsTheHelper) {
 
     ASSERT_NO_FATAL_FAILURE(Choose(TrayItem::Exit));
     EXPECT_EQ(helper_->WaitForExit(ProgramAnswerTimeout), std::optional<DWORD>(0));
-    // Wine's tray also drops an icon whose window has gone (measured), so this shows what
-    // the user sees, not who took the icon away.
-    EXPECT_FALSE(TrayHoldsIcon(panel_.window)) << "a dead icon stayed in the tray";
+    // Whether the icon is taken away at exit is not checked here: Wine's tray drops an icon
+    // whose window has gone by itself (measured), so no look from outside could tell.
 }
 
 TEST_F(TrayIconTest, ItsMenuStartsAndStopsPlay) {
