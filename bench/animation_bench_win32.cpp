@@ -60,6 +60,9 @@ constexpr auto HintTimeout = 10s;
 constexpr double SmoothMedianGoalMs = 80;
 constexpr double SmoothP90GoalMs = 120;
 constexpr double AnimatedRatioGoal = 0.9;
+// Moves the game takes, of those the helper plays: a move replayed into the game's own
+// answer, or lost in its click slot, is not.
+constexpr double TakenGoal = 0.95;
 constexpr double ClickPauseRatioGoal = 0.85;
 constexpr double WaitingCpuGoal = 0.15;  // helper and wineserver, of one core
 
@@ -221,6 +224,7 @@ std::string MissedGoals(const GameMode& mode, const ModeFigures& figures) {
     if (mode.animation != Animation::None && ratio < AnimatedRatioGoal) miss("ratio");
     if (play.moves != play.valid) miss("invalid");
     if (play.pressesWhileAnimating > 0) miss("pressed animating");
+    if (TakenShare(play) < TakenGoal) miss("taken");
     if (mode.animation == Animation::Smooth) {
         if (Percentile(play.reactionsMs, Median) > SmoothMedianGoalMs) miss("median");
         if (Percentile(play.reactionsMs, NinetiethPercentile) > SmoothP90GoalMs) miss("p90");
@@ -231,17 +235,17 @@ std::string MissedGoals(const GameMode& mode, const ModeFigures& figures) {
 }
 
 void PrintHeader() {
-    std::printf("%-41s %9s %7s %9s %10s %5s %6s %7s %7s %7s %7s %7s  %s\n", "mode", "valid/min",
-                "invalid", "animating", "react med", "p90", "ideal", "helper", "wsrv", "h+wsrv",
-                "X", "game", "goals missed");
+    std::printf("%-41s %9s %7s %9s %6s %10s %5s %6s %7s %7s %7s %7s %7s  %s\n", "mode", "valid/min",
+                "invalid", "animating", "taken", "react med", "p90", "ideal", "helper", "wsrv",
+                "h+wsrv", "X", "game", "goals missed");
 }
 
 void PrintRow(const GameMode& mode, const ModeFigures& figures) {
     const PlaySummary& play = figures.play;
     const CpuShares& cpu = figures.cpu;
-    std::printf("%-41s %9.0f %7d %9d %7.0f ms %5.0f %6.2f %7s %7s %7s %7s %7s  %s\n", mode.name,
-                play.valid * MsPerMinute / figures.spanMs, play.moves - play.valid,
-                play.pressesWhileAnimating, Percentile(play.reactionsMs, Median),
+    std::printf("%-41s %9.0f %7d %9d %6.2f %7.0f ms %5.0f %6.2f %7s %7s %7s %7s %7s  %s\n",
+                mode.name, play.valid * MsPerMinute / figures.spanMs, play.moves - play.valid,
+                play.pressesWhileAnimating, TakenShare(play), Percentile(play.reactionsMs, Median),
                 Percentile(play.reactionsMs, NinetiethPercentile),
                 RatioOfIdeal(play, figures.spanMs), Percent(cpu.helper).c_str(),
                 Percent(cpu.wineServer).c_str(), Percent(cpu.HelperAndWineServer()).c_str(),
@@ -254,12 +258,14 @@ void PrintGoals() {
     std::printf(
         "goals: smooth reaction median <= %.0f ms and p90 <= %.0f ms; >= %.2f of the ideal in "
         "every animated mode; >= %.2f of the click-pause limit without animation; no invalid "
-        "move and no press while animating; waiting costs <= %.0f%% of one core (helper and "
+        "move and no press while animating; >= %.2f of the moves played taken; waiting costs <= "
+        "%.0f%% of one core (helper and "
         "wineserver)\n",
-        SmoothMedianGoalMs, SmoothP90GoalMs, AnimatedRatioGoal, ClickPauseRatioGoal,
+        SmoothMedianGoalMs, SmoothP90GoalMs, AnimatedRatioGoal, ClickPauseRatioGoal, TakenGoal,
         WaitingCpuGoal * PercentPerShare);
     std::printf(
-        "columns: reactions from a board at rest after a move to the next press; ideal: valid "
+        "columns: taken: moves the game took (swapped or refused) of those played (presses / "
+        "2); reactions from a board at rest after a move to the next press; ideal: valid "
         "moves / (span / (click pauses %.0f ms + the game's animation per valid move)); CPU as "
         "a share of one core over the span (wsrv: wineserver, X: Xvfb, game: the practice "
         "game)\n",

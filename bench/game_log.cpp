@@ -77,6 +77,7 @@ PlaySummary SummarisePlay(const std::vector<std::string>& lines, std::uint64_t f
             moveTick = None;
             restTick = *tick;
         } else if (IsPress(line)) {
+            ++summary.presses;
             if (restTick != None)
                 summary.reactionsMs.push_back(static_cast<double>(*tick - restTick));
             restTick = None;
@@ -105,6 +106,12 @@ bool LastMoveAtRest(const std::vector<std::string>& lines) {
         if (IsEvent(*line, "move") || IsRefusedSwap(*line)) return false;
     }
     return true;
+}
+
+double TakenShare(const PlaySummary& play) {
+    const double played = play.presses / 2.0;
+    if (played == 0) return 1;
+    return std::min(1.0, (play.moves + play.refused) / played);
 }
 
 double IdealMoves(const PlaySummary& play, double spanMs) {

@@ -25,6 +25,7 @@ struct PlaySummary {
     int valid = 0;
     int refused = 0;                // swaps refused for a locked tile, apart from the moves
     int pressesWhileAnimating = 0;  // presses the game threw away as it animated
+    int presses = 0;                // the helper's button presses, two a move played
     // The game's own time from each valid move to the board at rest, added up, and how
     // many valid moves it holds: those whose rest the log shows, also after the span.
     double animationMs = 0;
@@ -58,6 +59,11 @@ double IdealMoves(const PlaySummary& play, double spanMs);
 
 // The summary's valid moves as a share of IdealMoves; 0 for an empty span.
 double RatioOfIdeal(const PlaySummary& play, double spanMs);
+
+// The share of the moves the helper played (two presses each) that the game took: swapped,
+// or refused for a locked tile. A move lost in a click slot, pressed into an animation, or
+// whose second press only selected anew, was not taken. 1 when nothing was pressed.
+double TakenShare(const PlaySummary& play);
 
 // The value at this fraction of the sorted values (0.5: the median, nearest rank below);
 // 0 for none.

@@ -25,6 +25,13 @@ constexpr auto RandomGamePlayTime = 22s;
 constexpr auto SubpixelPlayTime = 120s;
 constexpr double MinimumRatioOfIdeal = 0.85;
 constexpr double SeveralBehavioursMinimumRatio = 0.75;
+// Of the moves the helper plays, the game takes this share at least: a move pressed into
+// the game's own answer, or lost in its click slot, is not taken.
+constexpr double MinimumTakenShare = 0.95;
+// A game that reads clicks on a tick of its own, with one click slot, loses the first click
+// of a move whose clicks fall within one tick; the helper cannot see the tick, and spaces
+// its clicks only once that has happened. In a short span that one move is more than 5 %.
+constexpr double MovesLostLearningTheTick = 1;
 constexpr auto HintTimeout = 10s;
 constexpr double MsPerMinute = 60000;
 constexpr double Median = 0.5;
@@ -58,13 +65,19 @@ TEST_P(GameFamilyPlayTest, PlaysValidMovesAtRestNearTheIdealPace) {
 
     const PlaySummary& play = measured.play;
     std::printf(
-        "%s: %d moves (%d valid), %.0f valid/min, reaction median %.0f ms, %.2f of "
-        "the ideal\n",
-        game.name, play.moves, play.valid, play.valid * MsPerMinute / measured.spanMs,
-        Percentile(play.reactionsMs, Median), measured.RatioOfIdeal());
+        "%s: %d moves (%d valid), %.2f of those played taken, %.0f valid/min, reaction median "
+        "%.0f ms, %.2f of the ideal\n",
+        game.name, play.moves, play.valid, TakenShare(play),
+        play.valid * MsPerMinute / measured.spanMs, Percentile(play.reactionsMs, Median),
+        measured.RatioOfIdeal());
     EXPECT_GT(play.moves, 0) << "the helper played no move";
     ExpectEveryMoveValid();
     ExpectNoPressWhileAnimating();
+    const double lost = play.presses / 2.0 - play.moves - play.refused;
+    const bool learningTheTick = play.clickTickMs > 0 && lost <= MovesLostLearningTheTick;
+    EXPECT_TRUE(TakenShare(play) >= MinimumTakenShare || learningTheTick)
+        << TakenShare(play) << " of the moves played taken: " << play.presses << " presses for "
+        << play.moves << " moves";
     ExpectNearTheIdealPace(measured, game.minimumRatio);
 }
 
