@@ -159,7 +159,7 @@ GameView ConfirmGameInView() {
     if (view == GameView::InView) {
         ConfirmKinds();
     } else {
-        ForgetUnconfirmedKinds(SteadyMilliseconds());
+        ForgetUnconfirmedKinds();
     }
     return Noted(view);
 }

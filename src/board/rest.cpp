@@ -47,10 +47,7 @@ struct RestRecord {
     // pictures at fractions of a pixel draws every kind a pixel wider on one side in some
     // cells than in others.
     std::vector<KindList> settledTiles;
-    KindList confirmedKinds;  // those kinds as they were when the game was last in view
-    // Kinds learnt from the last picture that was not the game's, and when it was judged.
-    ColourList forgottenKinds;
-    std::int64_t kindsForgottenMs = 0;
+    KindList confirmedKinds;        // those kinds as they were when the game was last in view
     std::int32_t pointerCell = 0;   // the cell of the last click, under the game's pointer; 0: none
     std::int64_t movePlayedMs = 0;  // when the last move was played
     ColourList played;              // the playable colours it was played on; empty: none
@@ -149,21 +146,8 @@ constexpr std::size_t SettledTilesKept = 4;
 // set, so these colours group a missed cell with nothing.
 constexpr ColourValue MissedCellColourBase = 0xFF000000u;
 constexpr ColourValue MissedCellColourMask = 0xFFFFFF00u;
-// The colours of a picture that was not the game's are not learnt again for this long:
-// without a compositor that picture stays on the screen, still, until the game has
-// repainted, which takes a busy game longer than a kind takes to learn. The helper now
-// also asks the game to repaint when such a window goes, and no native test fails
-// without this rule; it stays until the end-to-end overlay tests show it is not needed.
-constexpr std::int64_t ForgottenKindMs = 1000;
-
 bool Within(std::int64_t sinceMs, std::int64_t spanMs, std::int64_t nowMs) {
     return sinceMs != NotSinceStart && nowMs - sinceMs < spanMs;
-}
-
-bool ForgottenLately(ColourValue colour, std::int64_t nowMs) {
-    return nowMs - Rest.kindsForgottenMs < ForgottenKindMs &&
-           std::find(Rest.forgottenKinds.begin(), Rest.forgottenKinds.end(), colour) !=
-               Rest.forgottenKinds.end();
 }
 
 TileKind* FindKind(ColourValue colour) {
@@ -395,7 +379,6 @@ void LearnKinds(int minCellsOfAKind, std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         if (!Teaches(cell, nowMs)) continue;
         const ColourValue colour = Rest.seen.colours[cell];
-        if (ForgottenLately(colour, nowMs)) continue;
         int heldCells = 0;
         for (std::size_t other = 0; other < Rest.seen.colours.size(); ++other) {
             if (Rest.seen.colours[other] == colour && Teaches(other, nowMs)) ++heldCells;
@@ -432,7 +415,7 @@ void LearnTilesComeToTheirPlace(std::int64_t nowMs) {
     for (std::size_t cell = 0; cell < Rest.seen.colours.size(); ++cell) {
         const ColourValue colour = Rest.seen.colours[cell];
         const TileReach& reach = Rest.seen.reaches[cell];
-        if (FindKind(colour) != nullptr || ForgottenLately(colour, nowMs) ||
+        if (FindKind(colour) != nullptr ||
             Within(Rest.seen.lineTileSeen[cell], SlowStageMs, nowMs) ||
             !OffItsCell(Rest.seen.colourReaches[cell], reach)) {
             continue;
@@ -715,17 +698,7 @@ bool LastMoveRefused() { return Rest.playedPictureShaken; }
 
 void ConfirmKinds() { Rest.confirmedKinds = Rest.kinds; }
 
-void ForgetUnconfirmedKinds(std::int64_t nowMs) {
-    Rest.forgottenKinds.clear();
-    for (const TileKind& kind : Rest.kinds) {
-        const bool confirmed =
-            std::any_of(Rest.confirmedKinds.begin(), Rest.confirmedKinds.end(),
-                        [&kind](const TileKind& known) { return known.colour == kind.colour; });
-        if (!confirmed) Rest.forgottenKinds.push_back(kind.colour);
-    }
-    Rest.kindsForgottenMs = nowMs;
-    Rest.kinds = Rest.confirmedKinds;
-}
+void ForgetUnconfirmedKinds() { Rest.kinds = Rest.confirmedKinds; }
 
 void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs) {
     Rest.movePlayedMs = nowMs;

@@ -50,8 +50,6 @@
 // | most tiles moved off their cells together| a board shaken or nudged as a whole | BoardMotionHoldMs            | ABoardShakenAsAWholeRests...,
 // |   less than 90 ms ago; once that followed|   after a move; never a still board |                              |   AfterABoardShakeFollowedAMove...,
 // |   a move, tiles moved less than 90 ms ago|   drawn at sub-pixel offsets        |                              |   ABoardDrawnAPixelOffInMostCells...
-// | colours only a window over the board     | a layered window lingering under    | ForgottenKindMs              | none in the native tests (see the note in
-// |   showed are learnt again within 1 s     |   Wine until the game repaints      |                              |   rest.cpp)
 // clang-format on
 
 #include <cstdint>
@@ -87,10 +85,10 @@ bool LastMoveRefused();
 // The picture noted last, at rest, was the game's own: the kinds known now are the game's.
 void ConfirmKinds();
 // The picture noted last was not the game's own (a layered window showed a board of its
-// own over the game's): kinds learnt since the last confirmed picture are forgotten, and
-// not learnt again for a while, so that the picture lingering when such a window goes is
-// not played.
-void ForgetUnconfirmedKinds(std::int64_t nowMs);
+// own over the game's): kinds learnt since the last confirmed picture are forgotten. The
+// picture such a window leaves on the screen until the game repaints is not played: the
+// game counts as out of view until it has been asked to repaint (board_view.h).
+void ForgetUnconfirmedKinds();
 // A move has just been played on the picture noted last; its last click went to the cell
 // (1..64), where the game now takes its pointer to be.
 void NoteMovePlayed(std::int32_t lastClickedCell, std::int64_t nowMs);
