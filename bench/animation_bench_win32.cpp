@@ -224,7 +224,7 @@ std::string MissedGoals(const GameMode& mode, const ModeFigures& figures) {
     if (mode.animation != Animation::None && ratio < AnimatedRatioGoal) miss("ratio");
     if (play.moves != play.valid) miss("invalid");
     if (play.pressesWhileAnimating > 0) miss("pressed animating");
-    if (TakenShare(play) < TakenGoal) miss("taken");
+    if (!TakenEnough(play, TakenGoal)) miss("taken");
     if (mode.animation == Animation::Smooth) {
         if (Percentile(play.reactionsMs, Median) > SmoothMedianGoalMs) miss("median");
         if (Percentile(play.reactionsMs, NinetiethPercentile) > SmoothP90GoalMs) miss("p90");

@@ -114,6 +114,13 @@ double TakenShare(const PlaySummary& play) {
     return std::min(1.0, (play.moves + play.refused) / played);
 }
 
+bool TakenEnough(const PlaySummary& play, double minimumShare) {
+    constexpr double MovesLostLearningTheTick = 1;
+    const double lost = play.presses / 2.0 - play.moves - play.refused;
+    return TakenShare(play) >= minimumShare ||
+           (play.clickTickMs > 0 && lost <= MovesLostLearningTheTick);
+}
+
 double IdealMoves(const PlaySummary& play, double spanMs) {
     const double animationMs =
         play.animationsTimed > 0 ? play.animationMs / play.animationsTimed : 0;

@@ -64,6 +64,11 @@ double RatioOfIdeal(const PlaySummary& play, double spanMs);
 // or refused for a locked tile. A move lost in a click slot, pressed into an animation, or
 // whose second press only selected anew, was not taken. 1 when nothing was pressed.
 double TakenShare(const PlaySummary& play);
+// Whether the share taken reaches the minimum. A game that reads clicks on a tick of its
+// own, with one click slot, loses the first click of a move whose clicks fall within one
+// tick; the helper cannot see the tick and spaces its clicks only once that has happened,
+// so that one move is allowed, which in a short span is more than the share allows.
+bool TakenEnough(const PlaySummary& play, double minimumShare);
 
 // The value at this fraction of the sorted values (0.5: the median, nearest rank below);
 // 0 for none.

@@ -26,12 +26,9 @@ constexpr auto SubpixelPlayTime = 120s;
 constexpr double MinimumRatioOfIdeal = 0.85;
 constexpr double SeveralBehavioursMinimumRatio = 0.75;
 // Of the moves the helper plays, the game takes this share at least: a move pressed into
-// the game's own answer, or lost in its click slot, is not taken.
+// the game's own answer, or lost in its click slot, is not taken (TakenEnough allows a game
+// with a click tick the one move that teaches it).
 constexpr double MinimumTakenShare = 0.95;
-// A game that reads clicks on a tick of its own, with one click slot, loses the first click
-// of a move whose clicks fall within one tick; the helper cannot see the tick, and spaces
-// its clicks only once that has happened. In a short span that one move is more than 5 %.
-constexpr double MovesLostLearningTheTick = 1;
 constexpr auto HintTimeout = 10s;
 constexpr double MsPerMinute = 60000;
 constexpr double Median = 0.5;
@@ -73,9 +70,7 @@ TEST_P(GameFamilyPlayTest, PlaysValidMovesAtRestNearTheIdealPace) {
     EXPECT_GT(play.moves, 0) << "the helper played no move";
     ExpectEveryMoveValid();
     ExpectNoPressWhileAnimating();
-    const double lost = play.presses / 2.0 - play.moves - play.refused;
-    const bool learningTheTick = play.clickTickMs > 0 && lost <= MovesLostLearningTheTick;
-    EXPECT_TRUE(TakenShare(play) >= MinimumTakenShare || learningTheTick)
+    EXPECT_TRUE(TakenEnough(play, MinimumTakenShare))
         << TakenShare(play) << " of the moves played taken: " << play.presses << " presses for "
         << play.moves << " moves";
     ExpectNearTheIdealPace(measured, game.minimumRatio);
