@@ -8,6 +8,11 @@
 
 namespace {
 
+// The cells marked on the board being searched.
+struct MarkedCellsRecord {
+    std::vector<std::int32_t> cells;  // 1..64
+    bool avoided = false;             // whether first clicks next to them are avoided now
+};
 MarkedCellsRecord Marked;
 
 bool Neighbours(std::int32_t a, std::int32_t b) {

@@ -7,11 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-struct MarkedCellsRecord {
-    std::vector<std::int32_t> cells;  // 1..64
-    bool avoided = false;             // whether first clicks next to them are avoided now
-};
-
 // A new run: no cell marked.
 void ClearMarkedCells();
 // The cells marked on the board about to be searched; first clicks next to them are avoided.
