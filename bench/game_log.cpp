@@ -108,15 +108,23 @@ bool LastMoveAtRest(const std::vector<std::string>& lines) {
     return true;
 }
 
+namespace {
+
+// The moves the helper played, two presses each, and those the game took.
+double MovesPlayed(const PlaySummary& play) { return play.presses / 2.0; }
+double MovesTaken(const PlaySummary& play) { return play.moves + play.refused; }
+
+}  // namespace
+
 double TakenShare(const PlaySummary& play) {
-    const double played = play.presses / 2.0;
+    const double played = MovesPlayed(play);
     if (played == 0) return 1;
-    return std::min(1.0, (play.moves + play.refused) / played);
+    return std::min(1.0, MovesTaken(play) / played);
 }
 
 bool TakenEnough(const PlaySummary& play, double minimumShare) {
     constexpr double MovesLostLearningTheTick = 1;
-    const double lost = play.presses / 2.0 - play.moves - play.refused;
+    const double lost = MovesPlayed(play) - MovesTaken(play);
     return TakenShare(play) >= minimumShare ||
            (play.clickTickMs > 0 && lost <= MovesLostLearningTheTick);
 }

@@ -41,7 +41,7 @@ HelperStatus CurrentStatus();
 // Records the status without showing it: the panel shows it when next told to, as at the
 // end of a chain, which the panel learns of by a message of its own.
 void RecordStatus(HelperStatus status);
-// The moves played since Start, and one more; from any thread.
+// The moves played since Start, and counting one more; from any thread.
 std::int32_t MovesPlayed();
 void CountMovePlayed();
 // The notice the line shows now, and its text; on the panel's thread.
