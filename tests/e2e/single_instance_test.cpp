@@ -78,7 +78,27 @@ constexpr PanelPlace Places[] = {
      [](HWND panel, HWND) { return IsIconic(panel) != FALSE; }, ShownWhole},
 };
 
-class SingleInstanceTest : public ::testing::TestWithParam<PanelPlace> {};
+// Whether a helper, of this test or one before, still holds the mutex.
+bool HelperHoldsTheMutex() {
+    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, InstanceMutexName);
+    if (mutex == nullptr) return GetLastError() != ERROR_FILE_NOT_FOUND;
+    CloseHandle(mutex);
+    return true;
+}
+
+// Each case starts with no helper running. Once in CI the first helper of a case showed no
+// panel: a copy started while the helper killed by the case before still held the mutex
+// looks for that helper's panel, finds none and ends. The case waits for the mutex first.
+class NoHelperRunning : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(WaitUntil([] { return !HelperHoldsTheMutex(); }, NoPanelExitTimeout))
+            << "a helper from before still holds the mutex";
+    }
+};
+
+class SingleInstanceTest : public NoHelperRunning,
+                           public ::testing::WithParamInterface<PanelPlace> {};
 
 TEST_P(SingleInstanceTest, SecondCopyShowsTheFirstPanelAndEnds) {
     ChildProcess first(HelperCommand());
@@ -113,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Places, SingleInstanceTest, ::testing::ValuesIn(Places)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first helper's end frees the place: the next copy runs with a panel of its own.
-TEST(SingleInstanceAfterExitTest, NextCopyRunsOnceTheFirstHasEnded) {
+class SingleInstanceAfterExitTest : public NoHelperRunning {};
+
+TEST_F(SingleInstanceAfterExitTest, NextCopyRunsOnceTheFirstHasEnded) {
     {
         ChildProcess first(HelperCommand());
         const ControlPanel panel = FindControlPanel(first.Id());
@@ -132,7 +154,9 @@ TEST(SingleInstanceAfterExitTest, NextCopyRunsOnceTheFirstHasEnded) {
 // A helper running elevated makes the mutex with a security that lets only elevated
 // processes open it: a copy that is not elevated is denied it, and must take that as a
 // copy running, not as a mutex that could not be made.
-TEST(SingleInstanceDeniedTest, CopyDeniedTheMutexEndsWithoutAPanel) {
+class SingleInstanceDeniedTest : public NoHelperRunning {};
+
+TEST_F(SingleInstanceDeniedTest, CopyDeniedTheMutexEndsWithoutAPanel) {
     // An empty list of access rules: no one, this user included, may open the mutex.
     ACL noAccess;
     ASSERT_TRUE(InitializeAcl(&noAccess, sizeof noAccess, ACL_REVISION));
