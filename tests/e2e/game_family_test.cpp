@@ -25,6 +25,9 @@ constexpr auto RandomGamePlayTime = 22s;
 constexpr auto SubpixelPlayTime = 120s;
 constexpr double MinimumRatioOfIdeal = 0.85;
 constexpr double SeveralBehavioursMinimumRatio = 0.75;
+// A game living a move in stages of its own is played as near its pace as a plain one
+// (measured 0.94 to 0.98); only what floats over the board may cost more.
+constexpr double MoveLifeMinimumRatio = 0.9;
 // Of the moves the helper plays, the game takes this share at least: a move pressed into
 // the game's own answer, or lost in its click slot, is not taken (TakenEnough allows a game
 // with a click tick the one move that teaches it).
@@ -149,12 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
         // and half a tick before the swap.
         FamilyGame{"ClickTickPulsingSelection",
                    L"--click-tick 100 --selection frame-pulse --removal shrink --animation "
-                   L"smooth --animation-ms 100"},
+                   L"smooth --animation-ms 100",
+                   false, FamilyPlayTime, MoveLifeMinimumRatio},
         FamilyGame{"ClicksOnRelease",
-                   L"--click-on release --selection marker --animation smooth --animation-ms 100"},
-        FamilyGame{"BoardShake", L"--shake-board --animation smooth --animation-ms 120"},
-        FamilyGame{"IdleSweep", L"--idle sweep --animation smooth --animation-ms 120"},
-        FamilyGame{"LightBand", L"--light-band --animation smooth --animation-ms 120"}),
+                   L"--click-on release --selection marker --animation smooth --animation-ms 100",
+                   false, FamilyPlayTime, MoveLifeMinimumRatio},
+        FamilyGame{"BoardShake", L"--shake-board --animation smooth --animation-ms 120", false,
+                   FamilyPlayTime, MoveLifeMinimumRatio},
+        FamilyGame{"IdleSweep", L"--idle sweep --animation smooth --animation-ms 120", false,
+                   FamilyPlayTime, MoveLifeMinimumRatio},
+        FamilyGame{"LightBand", L"--light-band --animation smooth --animation-ms 120", false,
+                   FamilyPlayTime, MoveLifeMinimumRatio}),
     NameOf);
 
 // Games drawn at random: each seed's game is logged in its start line, shown on failure.
