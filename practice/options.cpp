@@ -131,7 +131,8 @@ const char* const kUsage =
     "[--locked N] [--second-click-ms N] [--fade together|tiles] [--subpixel] "
     "[--removal fade|shrink] [--shake-board] [--light-band] [--white-score-text] "
     "[--floaters none|text|sparks|all] [--hang-for N] [--black-for N] [--click-tick MS] "
-    "[--click-on press|release] [--selection ring|frame-pulse|marker] [--random-game SEED]";
+    "[--click-on press|release] [--reads-cursor] [--selection ring|frame-pulse|marker] "
+    "[--random-game SEED]";
 
 const char* ReadyModeName(ReadyMode mode) { return ChoiceName(mode, kReadyModes); }
 
@@ -200,6 +201,8 @@ std::string ParseInto(const std::vector<std::string>& args, Options& o) {
             o.subpixel = true;
         } else if (name == "--shake-board") {
             o.shakeBoard = true;
+        } else if (name == "--reads-cursor") {
+            o.readsCursor = true;
         } else if (name == "--light-band") {
             o.lightBand = true;
         } else if (name == "--white-score-text") {

@@ -127,6 +127,9 @@ struct Options {
     // this many ms from the start; 0: each is played as it comes.
     int clickTickMs = 0;
     ClickOn clickOn = ClickOn::kPress;
+    // A click takes the cell under the cursor's own position, not the message's point, as
+    // games that read the cursor do: a posted click with the cursor elsewhere misses.
+    bool readsCursor = false;
     SelectionStyle selection = SelectionStyle::kRing;
     // How long the window stops answering, and shows all black, at each such request
     // (requests.h); 0: requests are ignored.

@@ -59,6 +59,11 @@ constexpr int kClickOnRolls = 10;
 constexpr int kSelectionRolls = 10;
 // Selection looks other than the ring, drawn by their place in their enum.
 constexpr int kLastSelection = static_cast<int>(SelectionStyle::kMarker);
+// Few games read the cursor's own position: drawn from a generator of its own for the same
+// reason, under a salt with which no game the end-to-end tests or the benchmarks measure
+// with posted clicks draws it.
+constexpr std::uint64_t kCursorDrawSalt = 0x437572736F73ULL;
+constexpr int kReadsCursorRolls = 12;
 
 bool Coin(Rng& rng) { return rng.Below(2) == 0; }
 
@@ -111,6 +116,8 @@ Options RandomGame(std::uint64_t seed) {
     o.clickOn = clicks.Below(kClickOnRolls) == 0 ? ClickOn::kRelease : ClickOn::kPress;
     o.selection =
         static_cast<SelectionStyle>(RarelyBetween(clicks, kSelectionRolls, 1, kLastSelection));
+    Rng cursor(seed ^ kCursorDrawSalt);
+    o.readsCursor = cursor.Below(kReadsCursorRolls) == 0;
     return o;
 }
 

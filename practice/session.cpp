@@ -112,6 +112,7 @@ void Session::LogStart() {
             .Add("click_tick_ms", options.clickTickMs)
             .Add("click_on", ClickOnName(options.clickOn))
             .Add("selection", SelectionStyleName(options.selection))
+            .Add("reads_cursor", options.readsCursor)
             .Add("removal", RemovalStyleName(options.removal))
             .Add("shake_board", options.shakeBoard)
             .Add("light_band", options.lightBand)

@@ -42,6 +42,7 @@ bool PracticeWindow::Create(HINSTANCE instance, const Options& options) {
     hangSeconds_ = options.hangSeconds;
     blackSeconds_ = options.blackSeconds;
     if (options.clickOn == ClickOn::kRelease) clickMessage_ = WM_LBUTTONUP;
+    readsCursor_ = options.readsCursor;
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &PracticeWindow::Procedure;
@@ -78,7 +79,9 @@ LRESULT PracticeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         MouseMessage mouse;
         mouse.message = message;
         mouse.wParam = wParam;
-        mouse.lParam = lParam;
+        mouse.lParam = readsCursor_ && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+                           ? CursorInClient()
+                           : lParam;
         mouse.time = static_cast<std::uint32_t>(GetMessageTime());
         mouse.source = source_;
         session_.OnMouse(mouse, CurrentFrame(), GetTickCount64());
@@ -123,6 +126,16 @@ LRESULT PracticeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LPARAM PracticeWindow::CursorInClient() const {
+    POINT cursor{};
+    // A cursor that cannot be read is taken at the client's corner, where no tile is.
+    if (GetCursorPos(&cursor) == FALSE || ScreenToClient(window_, &cursor) == FALSE) return 0;
+    // Signed 16-bit halves, as the system packs a mouse message's point.
+    return static_cast<LPARAM>(static_cast<std::uint32_t>(
+        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(cursor.y)) << 16U) |
+        static_cast<std::uint16_t>(cursor.x)));
 }
 
 Frame PracticeWindow::CurrentFrame() {

@@ -31,6 +31,8 @@ class PracticeWindow {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // The client origin's offset from the outer corner, as the window has it now.
     Frame CurrentFrame();
+    // The cursor's position in client coordinates, packed as a mouse message's lParam.
+    LPARAM CursorInClient() const;
     void LogPlacement();
     // Paints now and sets the timer for the session's next wake.
     void Refresh();
@@ -48,6 +50,8 @@ class PracticeWindow {
     UINT clickMessage_ = WM_LBUTTONDOWN;  // the button message that plays (--click-on)
     bool black_ = false;
     MessageSource source_ = MessageSource::kOther;
+    // Clicks take the cursor's own position (--reads-cursor).
+    bool readsCursor_ = false;
     Frame frame_{};
     RECT loggedOuter_{};
     Frame loggedFrame_{-1, -1};

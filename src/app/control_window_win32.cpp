@@ -21,6 +21,7 @@
 #include "app/tray_icon_win32.h"
 #include "app/tray_menu.h"
 #include "app/tray_tip.h"
+#include "desktop/click.h"
 #include "desktop/desktop_win32.h"
 #include "desktop/utf8_win32.h"
 #include "state/bot_state.h"
@@ -149,6 +150,9 @@ void OnCommand(HWND window, int id, int notification) {
         case PanelCommand::ChangeHotkey:
             ShowHotkeyDialog(window);
             break;
+        case PanelCommand::MouseClicks:
+            OnMouseClicksChanged();
+            break;
         case PanelCommand::Close:
             // As the close box closes it: the panel goes, and the helper ends with it.
             SendMessageW(window, WM_CLOSE, 0, 0);
@@ -201,7 +205,8 @@ void OnTrayNotification(HWND window, WPARAM wParam, LPARAM lParam) {
             // 启动 and 停止 as the buttons stand, which the core keeps right.
             ShowTrayMenu(window, TrayMenuPoint(version4, wParam),
                          TrayMenuEntries(ButtonEnabled(window, StartButtonId),
-                                         ButtonEnabled(window, StopButtonId), HotkeyCombination()));
+                                         ButtonEnabled(window, StopButtonId), HotkeyCombination(),
+                                         ClicksByMouse()));
             break;
         case TrayRequest::None:
             break;

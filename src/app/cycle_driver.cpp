@@ -34,6 +34,7 @@ void ClickReadyButtonIfShown() {
     const ColourValue probe = ReadScreenPixel(Bot.screenDc, Bot.WindowRect.left + ReadyProbeOffsetX,
                                               Bot.WindowRect.top + ReadyProbeOffsetY);
     if (probe != ReadyColour || !GameAnswersClicks(Bot.gameWindow)) return;
+    const PointerGivenBack pointerBack;
     ClickAt(Bot.gameWindow, ReadyClickX, ReadyClickY);
     ProcessPendingEvents();
 }
@@ -129,6 +130,7 @@ enum class Look {
     ClicksRefused,
     Unreadable,
     BoardUnreadable,  // every cell has read one colour for a while
+    HandOnMouse,      // the user moves the mouse that plays
 };
 
 // Notes whether the look found the board at rest with nothing to play.
@@ -264,10 +266,18 @@ Look LookAndPlay() {
     if (Cycles.gameSilent && !GameAnswersNow()) return Look::GameNotAnswering;
     const GameView view = LookAtGame();
     if (view != GameView::InView) return AwayFromView(view);
+    if (UserHandOnMouse()) return Look::HandOnMouse;
     if (Chain.autoReady.load(std::memory_order_relaxed)) ClickReadyButtonIfShown();
     if (ClicksRefused()) return Look::ClicksRefused;
     if (GameFoundNotAnswering()) return FoundSilent();
     return PlayBoardAtRest();
+}
+
+// What play says while it goes on: a game that has taken no posted click is said to want
+// the real mouse, once that can be told.
+void ReportPlaying(HelperStatus status) {
+    ReportStatus(PostedClicksIgnored() && !ClicksByMouse() ? HelperStatus::PostedClicksIgnored
+                                                           : status);
 }
 
 void ReportLook(Look look) {
@@ -281,13 +291,16 @@ void ReportLook(Look look) {
         case Look::OutOfView:
             ReportStatus(HelperStatus::GameOutOfView);
             return;
+        case Look::HandOnMouse:
+            ReportStatus(HelperStatus::WaitingForMouse);
+            return;
         case Look::MovesRefused:
-            ReportStatus(HelperStatus::MovesRefused);
+            ReportPlaying(HelperStatus::MovesRefused);
             return;
         case Look::AtRest:
-            ReportStatus(SteadyMilliseconds() - Cycles.playedMs >= NoMoveShownAfterMs
-                             ? HelperStatus::NoMoveFound
-                             : HelperStatus::Playing);
+            ReportPlaying(SteadyMilliseconds() - Cycles.playedMs >= NoMoveShownAfterMs
+                              ? HelperStatus::NoMoveFound
+                              : HelperStatus::Playing);
             return;
         case Look::NotAtRest:
             // A window found showing over the board is taken to show there until the
@@ -301,7 +314,7 @@ void ReportLook(Look look) {
             }
             return;
         default:
-            ReportStatus(HelperStatus::Playing);
+            ReportPlaying(HelperStatus::Playing);
             return;
     }
 }

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
+#include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
@@ -110,6 +111,8 @@ void Play() {
         Bot.WindowRect.left != GameWindowLeft || Bot.WindowRect.top != GameWindowTop;
     MeasureWindowScale(Bot.gameWindow);
     KeepPanelBesideGame();
+    // Real clicks go to the window in the foreground; the game takes them from the first.
+    if (ClicksByMouse()) BringToForeground(Bot.gameWindow);
     // The move has repainted the game: the board is in view and must come to rest.
     BeginRun(gameNotPlaced);
     ShowStatusNow(HelperStatus::Playing);
@@ -228,11 +231,19 @@ void OnAutoReadyChanged(bool ticked) {
     SaveAutoReady(ticked);
 }
 
+void OnMouseClicksChanged() {
+    // From the next click on, also in a run under way: the user sees it work at once.
+    const bool byMouse = !ClicksByMouse();
+    SetClicksByMouse(byMouse);
+    SaveMouseClicks(byMouse);
+}
+
 void ApplySavedSettings() {
     LoadSettings();
     const Settings& settings = CurrentSettings();
     SetAutoReadyTicked(settings.autoReady);
     Chain.autoReady.store(settings.autoReady, std::memory_order_relaxed);
+    SetClicksByMouse(settings.mouseClicks);
     TakeHotkey(settings.hotkey);
 }
 

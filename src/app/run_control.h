@@ -10,6 +10,8 @@ void OnStop();
 void OnWindowClosing();
 // The auto-ready box was ticked or unticked.
 void OnAutoReadyChanged(bool ticked);
+// The tray's 用鼠标点击 was chosen: clicks go by the real mouse, or are posted again.
+void OnMouseClicksChanged();
 // The chain of cycles has ended: Start may begin a new one, and the status line says why.
 void OnChainEnded();
 // A cycle has reported a new status.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/plain_text.h"
 #include "app/settings_text.h"
@@ -20,6 +21,15 @@ SettingsRecord SavedSettings;
 constexpr std::string_view SectionName = "Quelmar";
 constexpr std::string_view HotkeyKey = "Hotkey";
 constexpr std::string_view AutoReadyKey = "AutoReady";
+constexpr std::string_view MouseClicksKey = "MouseClicks";
+constexpr SettingKey AllKeys[] = {SettingKey::Hotkey, SettingKey::AutoReady,
+                                  SettingKey::MouseClicks};
+
+// A tick's value: "1" or "0"; nothing for any other text.
+std::optional<bool> ReadTick(std::string_view value) {
+    if (value != "0" && value != "1") return std::nullopt;
+    return value == "1";
+}
 // Notepad starts a UTF-8 file with these three bytes.
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 // CRLF, as Notepad on older Windows wants it, unless the file already has its own.
@@ -79,21 +89,39 @@ bool ReadSetting(std::string_view key, std::string_view value, Settings& setting
         settings.hotkey = *hotkey;
         return true;
     }
-    if (SameLetters(key, AutoReadyKey)) {
-        if (value != "0" && value != "1") return false;
-        settings.autoReady = value == "1";
+    for (const auto& [name, tick] : {std::pair{AutoReadyKey, &Settings::autoReady},
+                                     std::pair{MouseClicksKey, &Settings::mouseClicks}}) {
+        if (!SameLetters(key, name)) continue;
+        const std::optional<bool> ticked = ReadTick(value);
+        if (!ticked) return false;
+        settings.*tick = *ticked;
         return true;
     }
     return true;  // a key of another version of the helper
 }
 
 std::string_view KeyName(SettingKey key) {
-    return key == SettingKey::Hotkey ? HotkeyKey : AutoReadyKey;
+    switch (key) {
+        case SettingKey::Hotkey:
+            return HotkeyKey;
+        case SettingKey::AutoReady:
+            return AutoReadyKey;
+        case SettingKey::MouseClicks:
+            return MouseClicksKey;
+    }
+    return {};
 }
 
 std::string ValueText(SettingKey key, const Settings& settings) {
-    if (key == SettingKey::Hotkey) return HotkeyName(settings.hotkey);
-    return settings.autoReady ? "1" : "0";
+    switch (key) {
+        case SettingKey::Hotkey:
+            return HotkeyName(settings.hotkey);
+        case SettingKey::AutoReady:
+            return settings.autoReady ? "1" : "0";
+        case SettingKey::MouseClicks:
+            return settings.mouseClicks ? "1" : "0";
+    }
+    return {};
 }
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) of "[" + std::string(...).
@@ -140,7 +168,7 @@ ParsedSettings ParseSettings(std::string_view text) {
 
 std::string FormatSettings(const Settings& settings) {
     std::string text = SectionLine(WindowsLineEnd);
-    for (const SettingKey key : {SettingKey::Hotkey, SettingKey::AutoReady}) {
+    for (const SettingKey key : AllKeys) {
         text += SettingLine(key, settings, WindowsLineEnd);
     }
     return text;
@@ -256,6 +284,11 @@ const Settings& CurrentSettings() { return SavedSettings.current; }
 void SaveAutoReady(bool ticked) {
     SavedSettings.current.autoReady = ticked;
     SaveSetting(SettingKey::AutoReady);
+}
+
+void SaveMouseClicks(bool byMouse) {
+    SavedSettings.current.mouseClicks = byMouse;
+    SaveSetting(SettingKey::MouseClicks);
 }
 
 void SaveHotkey(KeyCombination combination) {

@@ -1,6 +1,7 @@
 #pragma once
-// The settings the user may change and that outlive the program: the start/stop hotkey
-// and the auto-ready tick, kept in a small INI file next to the program.
+// The settings the user may change and that outlive the program: the start/stop hotkey,
+// the auto-ready tick and whether clicks go by the real mouse, kept in a small INI file
+// next to the program.
 
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 struct Settings {
     KeyCombination hotkey = DefaultHotkey;
     bool autoReady = false;
+    bool mouseClicks = false;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -25,7 +27,7 @@ ParsedSettings ParseSettings(std::string_view text);
 // A new file's text: the section and every setting.
 std::string FormatSettings(const Settings& settings);
 
-enum class SettingKey { Hotkey, AutoReady };
+enum class SettingKey { Hotkey, AutoReady, MouseClicks };
 // The file's text with one setting set to its value in `settings`: the line that counts
 // for it is rewritten, or a line is added to the helper's section. Every other byte stays:
 // the user's comments, keys and sections, the order, the line ends, the file's mark.
@@ -42,5 +44,6 @@ const Settings& CurrentSettings();
 // written keeps the settings for the session, and the status line says so the first time.
 void SaveAutoReady(bool ticked);
 void SaveHotkey(KeyCombination combination);
+void SaveMouseClicks(bool byMouse);
 // As at start-up: the defaults, nothing refused yet.
 void ResetSettings();

@@ -5,6 +5,7 @@
 
 #include "app/hotkey_names.h"
 #include "app/panel.h"
+#include "app/tray_menu.h"
 #include "desktop/desktop.h"
 #include "state/bot_state.h"
 
@@ -70,6 +71,11 @@ std::string StatusText(HelperStatus status, std::int32_t movesPlayed, bool gameN
             return "游戏已关闭";
         case HelperStatus::ClicksRefused:
             return "点击被拒：需管理员";
+        case HelperStatus::WaitingForMouse:
+            return "等待鼠标静止";
+        case HelperStatus::PostedClicksIgnored:
+            // Names the setting that helps: the tray menu's item.
+            return "点击无效：" + std::string(MouseClicksItemText);
         case HelperStatus::ScreenUnreadable:
             return "无法读取屏幕";
     }

@@ -9,17 +9,19 @@
 
 enum class HelperStatus : std::int32_t {
     Idle,
-    Playing,           // with the moves played since Start, and where the game stands
-    WaitingForRest,    // the board has not held still for a while
-    MovesRefused,      // the game left every move of the board shown unanswered
-    NoMoveFound,       // the board has rested a while without a move to play
-    GameOutOfView,     // covered, minimised or moved
-    GameNotAnswering,  // the game takes no messages: busy or hung
-    BoardUnreadable,   // every cell reads one colour: the game draws past screen reads
-    NoGameWindow,      // Start found no game
-    GameClosed,        // the game went while the helper played
-    ClicksRefused,     // the game runs with higher rights than the helper
-    ScreenUnreadable,  // the system gives no picture of the screen; kept last
+    Playing,              // with the moves played since Start, and where the game stands
+    WaitingForRest,       // the board has not held still for a while
+    MovesRefused,         // the game left every move of the board shown unanswered
+    NoMoveFound,          // the board has rested a while without a move to play
+    GameOutOfView,        // covered, minimised or moved
+    GameNotAnswering,     // the game takes no messages: busy or hung
+    BoardUnreadable,      // every cell reads one colour: the game draws past screen reads
+    NoGameWindow,         // Start found no game
+    GameClosed,           // the game went while the helper played
+    ClicksRefused,        // the game runs with higher rights than the helper
+    WaitingForMouse,      // clicks go by the real mouse, and the user's hand is on it
+    PostedClicksIgnored,  // the game has taken no posted click: it wants the real mouse
+    ScreenUnreadable,     // the system gives no picture of the screen; kept last
 };
 
 // What the panel tells of itself, not of play. Shown instead of the status until the panel

@@ -100,7 +100,8 @@ void ShowTrayMenu(HWND window, POINT at, const std::vector<TrayMenuEntry>& entri
     for (const TrayMenuEntry& entry : entries) {
         // An item the system refuses is left out; the others still show.
         if (entry.separatorBefore) AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-        const UINT state = entry.enabled ? MF_ENABLED : MF_GRAYED;
+        const UINT state =
+            (entry.enabled ? MF_ENABLED : MF_GRAYED) | (entry.ticked ? MF_CHECKED : MF_UNCHECKED);
         AppendMenuW(menu.get(), MF_STRING | state, static_cast<UINT_PTR>(entry.id),
                     WideFromUtf8(entry.text).c_str());
     }

@@ -14,6 +14,8 @@ PanelCommand CommandOfItem(int id) {
             return PanelCommand::ChangeHotkey;
         case ExitItem:
             return PanelCommand::Close;
+        case MouseClicksItem:
+            return PanelCommand::MouseClicks;
         default:
             return PanelCommand::None;
     }
@@ -24,12 +26,13 @@ std::string ChangeHotkeyItemText(KeyCombination hotkey) {
 }
 
 std::vector<TrayMenuEntry> TrayMenuEntries(bool startEnabled, bool stopEnabled,
-                                           KeyCombination hotkey) {
+                                           KeyCombination hotkey, bool mouseClicks) {
     // 退出 apart from the rest, where a slip of the pointer does not end the helper.
     return {
         {StartButtonId, "启动", startEnabled, false},
         {StopButtonId, "停止", stopEnabled, false},
         {ChangeHotkeyItem, ChangeHotkeyItemText(hotkey), true, true},
+        {MouseClicksItem, MouseClicksItemText, true, false, mouseClicks},
         {ExitItem, "退出", true, true},
     };
 }

@@ -12,6 +12,7 @@
 enum PanelItemId : int {
     ChangeHotkeyItem = 1,  // in the panel's right-click menu and in the tray's menu
     ExitItem,              // in the tray's menu
+    MouseClicksItem,       // in the tray's menu, ticked while clicks go by the real mouse
     PanelGroupId = 100,
     AutoReadyBoxId,
     StartButtonId,
@@ -26,8 +27,12 @@ enum class PanelCommand {
     Start,
     Stop,
     ChangeHotkey,  // the hotkey dialog
+    MouseClicks,   // clicks by the real mouse, or posted again
     Close,         // the panel closes as its close box closes it, which ends the helper
 };
+
+// The item that makes clicks go by the real mouse; UTF-8.
+inline constexpr const char* MouseClicksItemText = "用鼠标点击";
 
 // What a WM_COMMAND id asks for.
 PanelCommand CommandOfItem(int id);
@@ -40,9 +45,10 @@ struct TrayMenuEntry {
     std::string text;  // UTF-8
     bool enabled;
     bool separatorBefore;
+    bool ticked = false;
 };
 
 // The tray icon's menu as it stands: 启动 and 停止 enabled as the panel's buttons are,
-// the hotkey item, and 退出.
+// the hotkey item, 用鼠标点击 ticked as it stands, and 退出.
 std::vector<TrayMenuEntry> TrayMenuEntries(bool startEnabled, bool stopEnabled,
-                                           KeyCombination hotkey);
+                                           KeyCombination hotkey, bool mouseClicks);

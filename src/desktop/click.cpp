@@ -1,5 +1,7 @@
 #include "desktop/click.h"
 
+#include <atomic>
+
 #include "desktop/desktop.h"
 
 namespace {
@@ -40,6 +42,20 @@ struct AnswerCheckRecord {
 };
 AnswerCheckRecord AnswerCheck;
 
+// The real mouse, when clicks go by it.
+struct MouseRecord {
+    std::atomic<bool> byMouse{false};  // set by the panel's thread
+    // On the cycle's thread: where the helper last saw or put the pointer, and when the
+    // user's hand was last seen on the mouse.
+    std::optional<PointerPlace> leftAt;
+    std::int64_t handSeenMs = NotSinceStart;
+};
+MouseRecord Mouse;
+
+// After the user's hand leaves the mouse, play waits this long before it takes the
+// pointer again: a hand that paused for a moment is still on it.
+constexpr std::int64_t HandRestMs = 2000;
+
 int DrawPause(int lo, int hi) {
     pauseState = pauseState * PauseMultiplier + PauseIncrement;  // wraps mod 2^32
     const auto r = static_cast<int>((pauseState >> PauseOutputShift) & PauseOutputMask);
@@ -62,10 +78,48 @@ bool PostToGame(WindowHandle window, std::uint32_t message, std::uintptr_t keyFl
     return false;
 }
 
+bool HandSeenLately() {
+    return Mouse.handSeenMs != NotSinceStart &&
+           SteadyMilliseconds() - Mouse.handSeenMs < HandRestMs;
+}
+
+// One button event by the real mouse; a refusal is noted as a posted message's is.
+bool SendButton(bool down) {
+    if (SendPrimaryButton(down)) return true;
+    clicksRefused = true;
+    return false;
+}
+
+// The click by the real pointer and button, at the screen point that shows the game's
+// point (x, y) from its window's corner.
+void ClickByMouse(WindowHandle window, std::int32_t x, std::int32_t y) {
+    if (UserHandOnMouse()) return;
+    // A game gone has no corner; the next look finds it gone.
+    const std::optional<WindowRect> corner = ReadWindowRect(window);
+    if (!corner) return;
+    const PointerPlace place = PointerPlaceOf(corner->left + x, corner->top + y);
+    if (!PutPointer(place)) {
+        clicksRefused = true;
+        return;
+    }
+    Mouse.leftAt = place;
+    SleepMilliseconds(DrawPause(MovePauseMin, MovePauseMax));
+    // The hand may have come meanwhile: the press would go wherever it took the pointer.
+    if (UserHandOnMouse() || !SendButton(true)) return;
+    SleepMilliseconds(DrawPause(PressPauseMin, PressPauseMax));
+    // Released even if the hand came meanwhile: a button left down would drag.
+    SendButton(false);
+    ProcessPendingEvents();
+}
+
 }  // namespace
 
 void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y) {
     if (clicksRefused || GameFoundNotAnswering()) return;
+    if (ClicksByMouse()) {
+        ClickByMouse(window, x, y);
+        return;
+    }
     const std::intptr_t point = PackPoint(x, y);
     if (!PostToGame(window, MouseMoveMessage, MoveKeyFlags, point)) return;
     SleepMilliseconds(DrawPause(MovePauseMin, MovePauseMax));
@@ -77,7 +131,35 @@ void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y) {
 
 bool ClicksRefused() { return clicksRefused; }
 
-void ResetClicks() { clicksRefused = false; }
+void ResetClicks() {
+    clicksRefused = false;
+    Mouse.leftAt.reset();
+    Mouse.handSeenMs = NotSinceStart;
+}
+
+void SetClicksByMouse(bool byMouse) { Mouse.byMouse.store(byMouse); }
+
+bool ClicksByMouse() { return Mouse.byMouse.load(); }
+
+bool UserHandOnMouse() {
+    if (!ClicksByMouse()) return false;
+    const std::optional<PointerPlace> now = ReadPointer();
+    if (MouseButtonHeld() || (now && Mouse.leftAt && *now != *Mouse.leftAt)) {
+        Mouse.handSeenMs = SteadyMilliseconds();
+    }
+    if (now) Mouse.leftAt = now;
+    return HandSeenLately();
+}
+
+PointerGivenBack::PointerGivenBack() {
+    if (ClicksByMouse()) usersPlace_ = ReadPointer();
+}
+
+PointerGivenBack::~PointerGivenBack() {
+    // Where the hand has been since, the pointer is the user's again.
+    if (!usersPlace_ || UserHandOnMouse()) return;
+    if (PutPointer(*usersPlace_)) Mouse.leftAt = usersPlace_;
+}
 
 bool GameAnswersClicks(WindowHandle window) {
     // Once answered, a look's further clicks follow without asking again.

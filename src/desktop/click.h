@@ -1,7 +1,10 @@
 #pragma once
-// One left click posted to the game window, without moving the real mouse.
+// One left click on the game window: posted to it without moving the real mouse, as
+// always, or made with the real pointer and button for a game that reads the cursor or raw
+// input and so takes no posted click.
 
 #include <cstdint>
+#include <optional>
 
 #include "desktop/desktop.h"
 
@@ -12,8 +15,30 @@
 void ClickAt(WindowHandle window, std::int32_t x, std::int32_t y);
 // Whether the game has refused a click since ResetClicks.
 bool ClicksRefused();
-// A new run: the game has refused nothing yet.
+// A new run: the game has refused nothing yet, and the user's hand is off the mouse.
 void ResetClicks();
+
+// Clicks by the real mouse from now on, or posted again; from any thread.
+void SetClicksByMouse(bool byMouse);
+bool ClicksByMouse();
+// By the real mouse, ClickAt moves the pointer to the point and presses the button there,
+// with the same pauses. It sends nothing while the user's hand is on the mouse: the pointer
+// is not where the helper left it, or a button is held. From then on until the mouse
+// has rested a while (UserHandOnMouse), ClickAt sends no click.
+bool UserHandOnMouse();
+// Remembers where the user left the pointer, and puts it back there once the move's
+// clicks are made, unless the user's hand has taken it meanwhile. Nothing when clicks are
+// posted.
+class PointerGivenBack {
+  public:
+    PointerGivenBack();
+    ~PointerGivenBack();
+    PointerGivenBack(const PointerGivenBack&) = delete;
+    PointerGivenBack& operator=(const PointerGivenBack&) = delete;
+
+  private:
+    std::optional<PointerPlace> usersPlace_;
+};
 
 // Whether the game takes messages, asked before a move's or a button's clicks and waited
 // for a moment at most. A hung game's picture holds still, even mid-animation, and so

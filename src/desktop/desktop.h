@@ -125,6 +125,31 @@ enum class PostOutcome {
 PostOutcome PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                               std::intptr_t lParam);
 
+// --- The real pointer -------------------------------------------------------------------
+
+// A place on the screen in real pixels, as the system keeps the pointer's.
+struct PointerPlace {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const PointerPlace&, const PointerPlace&) = default;
+};
+// Where the pointer is; nothing when the system does not tell (a secure desktop in front).
+std::optional<PointerPlace> ReadPointer();
+// The real pixel that shows the screen point (x, y) given in the game's own units, as the
+// sample points are: the pixel a read of that point reads.
+PointerPlace PointerPlaceOf(std::int32_t x, std::int32_t y);
+// Puts the pointer at a place; false when the system refused.
+bool PutPointer(PointerPlace place);
+// Presses or releases the primary mouse button where the pointer is, as the user's hand
+// would; false when the system refused (input blocked, or a window of higher rights in
+// front).
+bool SendPrimaryButton(bool down);
+// Whether the user holds a mouse button down now.
+bool MouseButtonHeld();
+// Makes the window the one that takes the user's input. The system may refuse, while
+// another program has the user's last input; a real click on the window makes it so anyway.
+void BringToForeground(WindowHandle window);
+
 // --- Control window and events --------------------------------------------------------
 
 // Claims the right to run for this user's session; false when another copy of the

@@ -16,6 +16,7 @@ struct MoveAnswerRecord {
     // For the run.
     std::int32_t secondClickDelayMs = 0;  // added between a move's two clicks
     bool delayTaken = false;              // a move has been taken with that delay
+    bool pictureChanged = false;          // the board has changed from a move's picture
 };
 MoveAnswerRecord Answers;
 
@@ -44,6 +45,7 @@ void NoteMoveMade(MoveCells move) {
 }
 
 void NoteBoardChanged() {
+    if (Answers.last.target != 0) Answers.pictureChanged = true;
     // Taken only when tried again: its first click was lost, as a game that reads the
     // mouse on a tick of its own with one click slot loses a click followed by another
     // within the same tick. The clicks keep further apart from then on.
@@ -83,3 +85,8 @@ bool IsPassedOver(MoveCells move) {
 bool AnyPassedOver() { return !Answers.passedOver.empty(); }
 
 std::int32_t SecondClickDelayMs() { return Answers.secondClickDelayMs; }
+
+bool PostedClicksIgnored() {
+    return !Answers.delayTaken && !Answers.pictureChanged &&
+           Answers.secondClickDelayMs == MaxSecondClickDelayMs;
+}

@@ -46,3 +46,8 @@ bool IsPassedOver(MoveCells move);
 bool AnyPassedOver();
 // The time added between a move's two clicks for this run.
 std::int32_t SecondClickDelayMs();
+// Whether the game seems to take no clicks sent as messages: no move of the run was taken,
+// the second click has been slowed as far as it goes, and the board has never changed
+// from the picture a move was played on. A game that reads the cursor's own position or
+// raw input does not act on posted clicks at all.
+bool PostedClicksIgnored();

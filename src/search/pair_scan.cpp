@@ -108,6 +108,7 @@ bool PlayMove(std::int32_t target, std::int32_t candidate) {
     const std::int32_t candidateY = Bot.YList[candidate - 1] - top;
     if (!GameAnswersClicks(game)) return false;
     NoteMoveMade({target, candidate});
+    const PointerGivenBack pointerBack;
     ClickAt(game, targetX, targetY);
     if (SecondClickDelayMs() > 0) SleepMilliseconds(SecondClickDelayMs());
     ClickAt(game, candidateX, candidateY);

@@ -12,6 +12,7 @@
 #include "app/run_control.h"
 #include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
+#include "desktop/click.h"
 #include "support/bot_fixture.h"
 
 namespace {
@@ -26,6 +27,7 @@ class SettingsTest : public BotTest {
         EXPECT_FALSE(fake::AutoReadyTicked());
         EXPECT_FALSE(Chain.autoReady.load());
         EXPECT_EQ(fake::HotkeyHeld(), DefaultHotkey);
+        EXPECT_FALSE(ClicksByMouse());
     }
 };
 
@@ -38,9 +40,10 @@ TEST_F(SettingsTest, WithoutAFileAllIsAsBeforeAndNothingIsWritten) {
     EXPECT_FALSE(fake::SettingsFile().has_value());
 }
 
-TEST_F(SettingsTest, TheSavedTickAndHotkeyTakeEffectWithoutAWrite) {
-    fake::SetSettingsFile("[Quelmar]\r\nHotkey=Alt+F9\r\nAutoReady=1\r\n");
+TEST_F(SettingsTest, TheSavedTicksAndHotkeyTakeEffectWithoutAWrite) {
+    fake::SetSettingsFile("[Quelmar]\r\nHotkey=Alt+F9\r\nAutoReady=1\r\nMouseClicks=1\r\n");
     ApplySavedSettings();
+    EXPECT_TRUE(ClicksByMouse());
     EXPECT_TRUE(fake::AutoReadyTicked());
     EXPECT_TRUE(Chain.autoReady.load());
     EXPECT_EQ(fake::HotkeyHeld(), AltF9);
@@ -56,7 +59,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadOrMakesNoSenseGivesTheDefaultsAndSaysS
         if (unreadable) {
             fake::MakeSettingsUnreadable();
         } else {
-            fake::SetSettingsFile("\x01\x02 garbage\nAutoReady=maybe\n");
+            fake::SetSettingsFile("\x01\x02 garbage\nAutoReady=maybe\nMouseClicks=yes\n");
         }
         ApplySavedSettings();
         ExpectDefaultsInForce();
@@ -81,6 +84,26 @@ TEST_F(SettingsTest, ATickChangeIsWrittenAndReadAtTheNextStart) {
     EXPECT_TRUE(fake::AutoReadyTicked());
     EXPECT_TRUE(Chain.autoReady.load());
     EXPECT_EQ(fake::HotkeyHeld(), DefaultHotkey);
+}
+
+// The tray's 用鼠标点击 turns clicks by the real mouse on and off at once, and the file keeps
+// the choice for the next start.
+TEST_F(SettingsTest, TheMouseClicksChoiceTakesEffectAtOnceAndAtTheNextStart) {
+    ApplySavedSettings();
+    OnMouseClicksChanged();
+    EXPECT_TRUE(ClicksByMouse());
+    ASSERT_TRUE(fake::SettingsFile().has_value());
+    EXPECT_NE(fake::SettingsFile()->find("MouseClicks=1"), std::string::npos);
+
+    const std::string file = *fake::SettingsFile();
+    ClearBotState();
+    fake::Reset();
+    fake::SetSettingsFile(file);
+    ApplySavedSettings();
+    EXPECT_TRUE(ClicksByMouse());
+    OnMouseClicksChanged();
+    EXPECT_FALSE(ClicksByMouse());
+    EXPECT_NE(fake::SettingsFile()->find("MouseClicks=0"), std::string::npos);
 }
 
 // Notepad's "Unicode": UTF-16 with its mark, CRLF, a comment, the tick off, another

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCommand{StopButtonId, PanelCommand::Stop},
                       ItemCommand{ChangeHotkeyItem, PanelCommand::ChangeHotkey},
                       ItemCommand{ExitItem, PanelCommand::Close},
+                      ItemCommand{MouseClicksItem, PanelCommand::MouseClicks},
                       ItemCommand{PanelGroupId, PanelCommand::None},
                       ItemCommand{StatusLineId, PanelCommand::None},
                       ItemCommand{SessionLineId, PanelCommand::None},
@@ -41,35 +42,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The order a user and the end-to-end tests find them in, 退出 set apart; each item with the
 // id of the panel's own control for it, and 启动 and 停止 enabled as the buttons are (here
-// the one enabled and the other not, so that a swap of the two shows).
-TEST(TrayMenuTest, ListsStartStopHotkeyAndExitInThisOrder) {
+// the one enabled and the other not, so that a swap of the two shows), 用鼠标点击 ticked as
+// it stands.
+TEST(TrayMenuTest, ListsStartStopHotkeyMouseClicksAndExitInThisOrder) {
     struct Expected {
         const char* text;
         int id;
         bool enabled;
         bool separatorBefore;
+        bool ticked;
     };
     const Expected expected[] = {
-        {"启动", StartButtonId, true, false},
-        {"停止", StopButtonId, false, false},
-        {"更改启停热键（Alt+Win+F9）…", ChangeHotkeyItem, true, true},
-        {"退出", ExitItem, true, true},
+        {"启动", StartButtonId, true, false, false},
+        {"停止", StopButtonId, false, false, false},
+        {"更改启停热键（Alt+Win+F9）…", ChangeHotkeyItem, true, true, false},
+        {"用鼠标点击", MouseClicksItem, true, false, true},
+        {"退出", ExitItem, true, true, false},
     };
-    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9);
+    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9, true);
     ASSERT_EQ(entries.size(), std::size(expected));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].text, expected[i].text) << i;
         EXPECT_EQ(entries[i].id, expected[i].id) << i;
         EXPECT_EQ(entries[i].enabled, expected[i].enabled) << i;
         EXPECT_EQ(entries[i].separatorBefore, expected[i].separatorBefore) << i;
+        EXPECT_EQ(entries[i].ticked, expected[i].ticked) << i;
     }
-    EXPECT_FALSE(TrayMenuEntries(false, true, AltWinF9)[0].enabled);
-    EXPECT_TRUE(TrayMenuEntries(false, true, AltWinF9)[1].enabled);
+    const std::vector<TrayMenuEntry> swapped = TrayMenuEntries(false, true, AltWinF9, false);
+    EXPECT_FALSE(swapped[0].enabled);
+    EXPECT_TRUE(swapped[1].enabled);
+    EXPECT_FALSE(swapped[3].ticked);
 }
 
 TEST(TrayMenuTest, NamesTheHotkeyAsThePanelsMenuDoes) {
     EXPECT_EQ(ChangeHotkeyItemText(AltWinF9), "更改启停热键（Alt+Win+F9）…");
-    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9);
+    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9, false);
     EXPECT_EQ(entries[2].text, ChangeHotkeyItemText(AltWinF9));
 }
 

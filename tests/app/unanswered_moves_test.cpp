@@ -9,6 +9,7 @@
 
 #include "app/status_line.h"
 #include "cycle_fixture.h"
+#include "desktop/click.h"
 
 namespace {
 
@@ -32,17 +33,33 @@ class UnansweredMovesTest : public CycleDriverTest {
     }
 };
 
-// The fake game never repaints: every move is left unanswered.
-TEST_F(UnansweredMovesTest, EachMoveTriedTwiceThenTheNextThenTheHelperWaitsAndSaysSo) {
+// The fake game never repaints: every move is left unanswered. Four moves unanswered
+// from the start, the second click slowed as far as it goes: the game takes no posted
+// clicks, and the line names the setting that clicks by the real mouse.
+TEST_F(UnansweredMovesTest, EachMoveTriedTwiceThenTheNextThenTheHelperWaitsAndSaysWhy) {
     PaintBoardWithTwoMoves();
     OnStart();
     RunUntilClicked(8);
     RunUntilClicked(9);  // nothing more
     EXPECT_EQ(ClickedCells(), (std::vector<int>{3, 11, 3, 11, 43, 51, 43, 51}));
-    EXPECT_EQ(CurrentStatus(), HelperStatus::MovesRefused);
-    EXPECT_EQ(StatusText(CurrentStatus(), 0, false), "游戏不接受走法");
+    EXPECT_EQ(CurrentStatus(), HelperStatus::PostedClicksIgnored);
+    EXPECT_EQ(StatusText(CurrentStatus(), 0, false), "点击无效：用鼠标点击");
     EXPECT_EQ(Bot.running.load(), 1) << "waiting is not the end of play";
     EXPECT_EQ(fake::QueuedThreads(), 1);
+}
+
+// Clicking by the real mouse already, the helper has no better way to offer: the game
+// refuses the moves.
+TEST_F(UnansweredMovesTest, ByTheRealMouseMovesLeftUnansweredAreSaidRefused) {
+    SetClicksByMouse(true);
+    PaintBoardWithTwoMoves();
+    OnStart();
+    for (int cycle = 0; cycle < CyclesOfSeconds && fake::ButtonPresses().size() < 17; ++cycle) {
+        ASSERT_TRUE(fake::RunQueuedThread());
+    }
+    EXPECT_EQ(fake::ButtonPresses().size(), 16u) << "8 clicks, each pressed and released";
+    EXPECT_EQ(CurrentStatus(), HelperStatus::MovesRefused);
+    EXPECT_EQ(StatusText(CurrentStatus(), 0, false), "游戏不接受走法");
 }
 
 TEST_F(UnansweredMovesTest, AChangedBoardIsPlayedAgainFromTheTopOfTheSearch) {
@@ -59,6 +76,10 @@ TEST_F(UnansweredMovesTest, AChangedBoardIsPlayedAgainFromTheTopOfTheSearch) {
     EXPECT_EQ(std::vector<int>(clicks.begin() + 8, clicks.end()), (std::vector<int>{3, 11}))
         << "the first move found on the new board, refused on the old one";
     EXPECT_EQ(CurrentStatus(), HelperStatus::Playing);
+
+    // A game that answered takes posted clicks: what it leaves unanswered now it refuses.
+    RunUntilClicked(CyclesOfSeconds);
+    EXPECT_EQ(CurrentStatus(), HelperStatus::MovesRefused);
 }
 
 TEST_F(UnansweredMovesTest, StartForgetsWhatWasRefused) {

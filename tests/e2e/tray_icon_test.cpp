@@ -36,7 +36,7 @@ constexpr DWORD QuietSpell = 1000;
 
 // The menu's items by their place. Wine's menus move past separators but stop at greyed
 // items (measured), so the n-th item is n presses of Down away.
-enum class TrayItem : int { Start = 1, Stop, ChangeHotkey, Exit };
+enum class TrayItem : int { Start = 1, Stop, ChangeHotkey, MouseClicks, Exit };
 
 // Whether the tray holds the panel's icon: a change of nothing succeeds only for an icon
 // the tray holds, asked from another process too (measured under Wine 8).
@@ -153,6 +153,23 @@ TEST_F(TrayIconTest, IsAddedWithThePanelAndItsMenuEndsTheHelper) {
     EXPECT_EQ(helper_->WaitForExit(ProgramAnswerTimeout), std::optional<DWORD>(0));
     // Whether the icon is taken away at exit is not checked here: Wine's tray drops an icon
     // whose window has gone by itself (measured), so no look from outside could tell.
+}
+
+// 用鼠标点击 turns on clicks by the real mouse, and off again; the file keeps each choice.
+TEST_F(TrayIconTest, ItsMouseClicksItemIsKeptInTheSettingsFile) {
+    ASSERT_NO_FATAL_FAILURE(StartHelper());
+    const auto fileSays = [](const char* line) {
+        return WaitUntil(
+            [line] {
+                const std::vector<std::string> lines = ReadLines(HelperSettingsFile());
+                return std::find(lines.begin(), lines.end(), line) != lines.end();
+            },
+            ProgramAnswerTimeout);
+    };
+    ASSERT_NO_FATAL_FAILURE(Choose(TrayItem::MouseClicks));
+    EXPECT_TRUE(fileSays("MouseClicks=1"));
+    ASSERT_NO_FATAL_FAILURE(Choose(TrayItem::MouseClicks));
+    EXPECT_TRUE(fileSays("MouseClicks=0"));
 }
 
 TEST_F(TrayIconTest, ItsMenuStartsAndStopsPlay) {

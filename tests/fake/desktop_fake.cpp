@@ -52,6 +52,13 @@ struct FakeDesktop {
     int windowAsks = 0;
     WindowHandle askedWindow = nullptr;
     std::vector<fake::PostedMessage> posted;
+    // The real pointer: where it stands, the button presses sent, whether the user holds a
+    // button, whether input is refused, and the window in the foreground.
+    PointerPlace pointer{fake::PointerRestingPlace};
+    std::vector<fake::ButtonPress> buttonPresses;
+    bool userHoldsButton = false;
+    bool inputRefused = false;
+    WindowHandle foreground = nullptr;
     std::vector<int> sleeps;
     std::int64_t clockMs = 0;
     int frontZOrder = 0;
@@ -332,6 +339,37 @@ PostOutcome PostWindowMessage(WindowHandle handle, std::uint32_t message, std::u
     if (desktop.postsRefused) return PostOutcome::Refused;
     desktop.posted.push_back({handle, message, wParam, lParam});
     return PostOutcome::Queued;
+}
+
+std::optional<PointerPlace> ReadPointer() {
+    Lock lock(desktopMutex);
+    return desktop.pointer;
+}
+
+// The fake screen shows every window at its own units.
+PointerPlace PointerPlaceOf(std::int32_t x, std::int32_t y) { return {x, y}; }
+
+bool PutPointer(PointerPlace place) {
+    Lock lock(desktopMutex);
+    desktop.pointer = place;
+    return true;
+}
+
+bool SendPrimaryButton(bool down) {
+    Lock lock(desktopMutex);
+    if (desktop.inputRefused) return false;
+    desktop.buttonPresses.push_back({desktop.pointer, down});
+    return true;
+}
+
+bool MouseButtonHeld() {
+    Lock lock(desktopMutex);
+    return desktop.userHoldsButton;
+}
+
+void BringToForeground(WindowHandle window) {
+    Lock lock(desktopMutex);
+    if (Find(window) != nullptr) desktop.foreground = window;
 }
 
 void ProcessPendingEvents() {
@@ -664,6 +702,31 @@ std::vector<PostedMessage> PostedMessages() {
 void RefusePosts() {
     Lock lock(desktopMutex);
     desktop.postsRefused = true;
+}
+
+void MovePointerByHand(PointerPlace place) {
+    Lock lock(desktopMutex);
+    desktop.pointer = place;
+}
+
+void HoldButtonByHand(bool held) {
+    Lock lock(desktopMutex);
+    desktop.userHoldsButton = held;
+}
+
+void RefuseInput() {
+    Lock lock(desktopMutex);
+    desktop.inputRefused = true;
+}
+
+std::vector<ButtonPress> ButtonPresses() {
+    Lock lock(desktopMutex);
+    return desktop.buttonPresses;
+}
+
+WindowHandle ForegroundWindow() {
+    Lock lock(desktopMutex);
+    return desktop.foreground;
 }
 
 std::vector<int> Sleeps() {

@@ -51,6 +51,15 @@ struct PostedMessage {
     std::intptr_t lParam;
 };
 
+// A press or a release of the real mouse's primary button, and where the pointer stood.
+struct ButtonPress {
+    PointerPlace place;
+    bool down;
+    friend bool operator==(const ButtonPress&, const ButtonPress&) = default;
+};
+// Where the pointer rests until someone moves it: off the game's board.
+inline constexpr PointerPlace PointerRestingPlace{900, 700};
+
 // How StartDetachedThread behaves: queue the work for the test to run, run it on a
 // real detached thread, or fail to start a thread.
 enum class ThreadMode { Queued, Real, Failing };
@@ -96,6 +105,13 @@ int PixelReads();  // single reads and points read in batches, together
 std::vector<PostedMessage> PostedMessages();
 // Every later post is refused, as a game with higher rights refuses them.
 void RefusePosts();
+// The user's hand on the real mouse: moving the pointer, holding a button down.
+void MovePointerByHand(PointerPlace place);
+void HoldButtonByHand(bool held);
+// Input sent as the user's is refused from now on, as a game of higher rights refuses it.
+void RefuseInput();
+std::vector<ButtonPress> ButtonPresses();
+WindowHandle ForegroundWindow();
 std::vector<int> Sleeps();  // milliseconds, in call order; the fake never really sleeps
 
 // The fake steady clock: it moves only by sleeps and by this call.

@@ -22,6 +22,7 @@ struct ClickOptionCase {
     int clickTickMs;
     ClickOn clickOn;
     SelectionStyle selection;
+    bool readsCursor = false;
 };
 
 void PrintTo(const ClickOptionCase& c, std::ostream* out) {
@@ -49,11 +50,13 @@ TEST_P(PracticeClickOptionTest, IsReadAndLogged) {
     EXPECT_EQ(parsed.options.clickTickMs, c.clickTickMs);
     EXPECT_EQ(parsed.options.clickOn, c.clickOn);
     EXPECT_EQ(parsed.options.selection, c.selection);
-    EXPECT_NE(StartLine(parsed.options)
-                  .find(R"("click_tick_ms":)" + std::to_string(c.clickTickMs) + R"(,"click_on":")" +
-                        ClickOnName(c.clickOn) + R"(","selection":")" +
-                        SelectionStyleName(c.selection) + R"(",)"),
-              std::string::npos);
+    EXPECT_EQ(parsed.options.readsCursor, c.readsCursor);
+    EXPECT_NE(
+        StartLine(parsed.options)
+            .find(R"("click_tick_ms":)" + std::to_string(c.clickTickMs) + R"(,"click_on":")" +
+                  ClickOnName(c.clickOn) + R"(","selection":")" + SelectionStyleName(c.selection) +
+                  R"(","reads_cursor":)" + (c.readsCursor ? "true" : "false")),
+        std::string::npos);
 }
 
 constexpr ClickOn kPress = ClickOn::kPress;
@@ -72,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickOptionCase{{"--selection", "ring"}, 0, kPress, kRing},
         ClickOptionCase{{"--selection", "frame-pulse"}, 0, kPress, SelectionStyle::kFramePulse},
         ClickOptionCase{{"--selection", "marker"}, 0, kPress, SelectionStyle::kMarker},
+        ClickOptionCase{{"--reads-cursor"}, 0, kPress, kRing, true},
         ClickOptionCase{{"--click-tick", "60", "--click-on", "release", "--selection", "marker"},
                         60,
                         kRelease,
@@ -328,6 +332,7 @@ TEST(PracticeClickOptionsDrawn, RareGamesTickTheirClicksActOnReleaseOrShowTheSel
     int releasing = 0;
     std::set<SelectionStyle> selections;
     int otherSelections = 0;
+    int readingCursor = 0;
     for (std::uint64_t seed = 0; seed < kGames; ++seed) {
         const Options o = RandomGame(seed);
         EXPECT_TRUE(o.clickTickMs == 0 || (o.clickTickMs >= 50 && o.clickTickMs <= 150))
@@ -337,10 +342,12 @@ TEST(PracticeClickOptionsDrawn, RareGamesTickTheirClicksActOnReleaseOrShowTheSel
         releasing += o.clickOn == ClickOn::kRelease ? 1 : 0;
         selections.insert(o.selection);
         otherSelections += o.selection != SelectionStyle::kRing ? 1 : 0;
+        readingCursor += o.readsCursor ? 1 : 0;
         const std::string start = StartLine(o);
         EXPECT_NE(start.find(R"("click_tick_ms":)" + std::to_string(o.clickTickMs) +
                              R"(,"click_on":")" + ClickOnName(o.clickOn) + R"(","selection":")" +
-                             SelectionStyleName(o.selection) + R"(",)"),
+                             SelectionStyleName(o.selection) + R"(","reads_cursor":)" +
+                             (o.readsCursor ? "true" : "false")),
                   std::string::npos)
             << "seed " << seed;
     }
@@ -351,16 +358,23 @@ TEST(PracticeClickOptionsDrawn, RareGamesTickTheirClicksActOnReleaseOrShowTheSel
     EXPECT_LT(releasing, static_cast<int>(kGames / 6));
     EXPECT_EQ(selections.size(), 3u);
     EXPECT_LT(otherSelections, static_cast<int>(kGames / 6));
+    EXPECT_GT(readingCursor, 0);
+    EXPECT_LT(readingCursor, static_cast<int>(kGames / 6));
 }
 
 // The games the end-to-end tests and the benchmarks measure the helper on keep the clicks
 // and the look their figures were taken with.
-TEST(PracticeClickOptionsDrawn, TheMeasuredGamesTakeClicksAsEverAndRingTheSelection) {
+TEST(PracticeClickOptionsDrawn,
+     TheMeasuredGamesTakeClicksAsEverRingTheSelectionAndTakePostedClicks) {
     for (const std::uint64_t seed : {11u, 23u, 37u, 52u}) {
         const Options o = RandomGame(seed);
         EXPECT_EQ(o.clickTickMs, 0) << "seed " << seed;
         EXPECT_EQ(o.clickOn, ClickOn::kPress) << "seed " << seed;
         EXPECT_EQ(o.selection, SelectionStyle::kRing) << "seed " << seed;
+    }
+    // Played with posted clicks, which a game that reads the cursor does not take.
+    for (const std::uint64_t seed : {11u, 23u, 37u, 52u, 119u, 192u}) {
+        EXPECT_FALSE(RandomGame(seed).readsCursor) << "seed " << seed;
     }
 }
 

@@ -228,4 +228,61 @@ TEST_F(SecondClickTest, AMoveWhoseSecondClickAloneWasKeptLengthensThePauseForThe
     EXPECT_EQ(PlayAndPauseBeforeSecondClick(), 2 * DelayStepMs);
 }
 
+// --- A game that takes no posted click ---------------------------------------------------
+
+// What the game does with a move: leaves it unanswered, shakes it, takes it; or the board
+// changes on its own after a move.
+enum class Answer { Unanswered, Refused, Taken, ChangedAfterAMove };
+
+struct IgnoredClicksCase {
+    const char* name;
+    std::vector<Answer> answers;
+    bool ignored;
+};
+
+void PrintTo(const IgnoredClicksCase& c, std::ostream* out) { *out << c.name; }
+
+class PostedClicksIgnoredTest : public ::testing::TestWithParam<IgnoredClicksCase> {};
+
+TEST_P(PostedClicksIgnoredTest, OnlyWhenNoMoveWasTakenWithTheSlowestClicksOnAStillBoard) {
+    BeginMoveAnswers();
+    std::int32_t cell = 1;
+    for (const Answer answer : GetParam().answers) {
+        // Each time another swap, as the search plays the next move it finds.
+        NoteMoveMade({cell, cell + 1});
+        cell += 2;
+        switch (answer) {
+            case Answer::Unanswered:
+                NoteMoveUnanswered();
+                break;
+            case Answer::Refused:
+                NoteMoveUnanswered(Unanswered::Refused);
+                break;
+            case Answer::Taken:
+                NoteBoardChanged();
+                break;
+            case Answer::ChangedAfterAMove:
+                NoteMoveUnanswered();
+                NoteBoardChanged();
+                break;
+        }
+    }
+    EXPECT_EQ(PostedClicksIgnored(), GetParam().ignored);
+    BeginMoveAnswers();
+    EXPECT_FALSE(PostedClicksIgnored()) << "a new run knows nothing yet";
+}
+
+constexpr Answer U = Answer::Unanswered;
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PostedClicksIgnoredTest,
+    ::testing::Values(IgnoredClicksCase{"FourUnanswered", {U, U, U, U}, true},
+                      IgnoredClicksCase{"ThreeUnansweredTheClicksCanStillSlow", {U, U, U}, false},
+                      IgnoredClicksCase{"OneTakenFirst", {Answer::Taken, U, U, U, U, U}, false},
+                      IgnoredClicksCase{"OneTakenAtLast", {U, U, U, U, Answer::Taken}, false},
+                      IgnoredClicksCase{"OneShaken", {U, Answer::Refused, U, U, U, U}, false},
+                      IgnoredClicksCase{
+                          "TheBoardChanged", {U, Answer::ChangedAfterAMove, U, U, U}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "app/start_stop_hotkey.h"
 #include "app/status_line.h"
+#include "desktop/click.h"
 
 void ClearBotState() {
     Bot.sampleX = 0;
@@ -30,6 +31,7 @@ void ClearBotState() {
     Chain.autoReady.store(false);
     Chain.chainActive.store(false);
     Chain.cycleActive.store(false);
+    SetClicksByMouse(false);
     ResetStatusLine();
     BeginRun(false);
     // As at start-up: no run yet.
