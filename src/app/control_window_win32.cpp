@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "app/board_view_win32.h"
 #include "app/control_window_win32.h"
 #include "app/hotkey_dialog_win32.h"
 #include "app/panel_win32.h"
@@ -126,6 +127,9 @@ void ShowPanelMenu(HWND window, LPARAM where) {
     if (menu == nullptr) return;  // no menu this time: the next right-click tries again
     const std::wstring item = WideFromUtf8(ChangeHotkeyItemText(HotkeyCombination()));
     AppendMenuW(menu, MF_STRING, ChangeHotkeyItem, item.c_str());
+    const std::wstring view = WideFromUtf8(BoardViewItemText);
+    AppendMenuW(menu, MF_STRING | (BoardViewShown() ? MF_CHECKED : MF_UNCHECKED), BoardViewItem,
+                view.c_str());
     // Returns once the menu has closed; a chosen item is posted to the window. Should
     // the menu not show, the next right-click tries again.
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, point.x, point.y, 0, window, nullptr);
@@ -152,6 +156,9 @@ void OnCommand(HWND window, int id, int notification) {
             break;
         case PanelCommand::MouseClicks:
             OnMouseClicksChanged();
+            break;
+        case PanelCommand::BoardView:
+            ToggleBoardView(window);
             break;
         case PanelCommand::Close:
             // As the close box closes it: the panel goes, and the helper ends with it.
@@ -206,7 +213,7 @@ void OnTrayNotification(HWND window, WPARAM wParam, LPARAM lParam) {
             ShowTrayMenu(window, TrayMenuPoint(version4, wParam),
                          TrayMenuEntries(ButtonEnabled(window, StartButtonId),
                                          ButtonEnabled(window, StopButtonId), HotkeyCombination(),
-                                         ClicksByMouse()));
+                                         ClicksByMouse(), BoardViewShown()));
             break;
         case TrayRequest::None:
             break;
@@ -240,6 +247,9 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         case StatusChangedMessage:
             OnStatusChanged();
             RefreshTray();
+            return 0;
+        case BoardReadingChangedMessage:
+            OnBoardReadingChanged();
             return 0;
         case WM_TIMER:
             if (wParam == PanelTickTimerId) OnPanelTick();

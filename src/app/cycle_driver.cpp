@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/board_reading.h"
 #include "app/session_line.h"
 #include "app/status_line.h"
 #include "board/board_view.h"
@@ -77,6 +78,7 @@ struct CycleRecord {
     // Since when every look has found the board at rest with nothing to play.
     std::int64_t nothingToPlaySinceMs = NotSinceStart;
     bool gameSilent = false;  // and it did not: asked at every look until it does
+    MoveCells movePlayed;     // the last move played since Start, for the board view
 };
 CycleRecord Cycles;
 
@@ -256,6 +258,7 @@ Look PlayBoardAtRest() {
     // to be.
     NoteMovePlayed(Bot.candidateCell, SteadyMilliseconds());
     Cycles.playedMs = SteadyMilliseconds();
+    Cycles.movePlayed = LastMoveMade();
     CountMovePlayed();
     return Look::Played;
 }
@@ -381,6 +384,8 @@ void RunCycle() {
             return;
         }
         ReportLook(AskedWhileIdle(look));
+        if (BoardViewOpen())
+            LeaveBoardReading(ReadingOfLastLook(CurrentStatusText(), Cycles.movePlayed));
         const std::int64_t now = SteadyMilliseconds();
         if (look == Look::Played ||
             now - startedMs >= (Quiet(now) ? QuietCycleWatchMs : CycleWatchMs)) {

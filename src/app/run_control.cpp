@@ -244,6 +244,7 @@ void ApplySavedSettings() {
     SetAutoReadyTicked(settings.autoReady);
     Chain.autoReady.store(settings.autoReady, std::memory_order_relaxed);
     SetClicksByMouse(settings.mouseClicks);
+    if (settings.boardView) OpenBoardView();
     TakeHotkey(settings.hotkey);
 }
 

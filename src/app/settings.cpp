@@ -22,8 +22,13 @@ constexpr std::string_view SectionName = "Quelmar";
 constexpr std::string_view HotkeyKey = "Hotkey";
 constexpr std::string_view AutoReadyKey = "AutoReady";
 constexpr std::string_view MouseClicksKey = "MouseClicks";
+constexpr std::string_view BoardViewKey = "BoardView";
+constexpr std::string_view BoardViewAtKey = "BoardViewAt";
 constexpr SettingKey AllKeys[] = {SettingKey::Hotkey, SettingKey::AutoReady,
-                                  SettingKey::MouseClicks};
+                                  SettingKey::MouseClicks, SettingKey::BoardView,
+                                  SettingKey::BoardViewAt};
+// Far past any screen: a place beyond it is nonsense, not a monitor far away.
+constexpr std::int32_t MaxPlaceCoordinate = 100000;
 
 // A tick's value: "1" or "0"; nothing for any other text.
 std::optional<bool> ReadTick(std::string_view value) {
@@ -80,6 +85,19 @@ std::string_view KeyOf(std::string_view line) {
                                             : TrimmedText(trimmed.substr(0, equals));
 }
 
+// "x,y", two whole numbers of a screen place; nothing for any other text.
+std::optional<WindowPlace> ReadPlace(std::string_view value) {
+    const std::size_t comma = value.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<std::int32_t> x = ReadWholeNumber(TrimmedText(value.substr(0, comma)));
+    const std::optional<std::int32_t> y = ReadWholeNumber(TrimmedText(value.substr(comma + 1)));
+    if (!x || !y || *x < -MaxPlaceCoordinate || *x > MaxPlaceCoordinate ||
+        *y < -MaxPlaceCoordinate || *y > MaxPlaceCoordinate) {
+        return std::nullopt;
+    }
+    return WindowPlace{*x, *y};
+}
+
 // One "key = value" line into the settings; false when it makes no sense.
 bool ReadSetting(std::string_view key, std::string_view value, Settings& settings) {
     if (SameLetters(key, HotkeyKey)) {
@@ -89,8 +107,13 @@ bool ReadSetting(std::string_view key, std::string_view value, Settings& setting
         settings.hotkey = *hotkey;
         return true;
     }
+    if (SameLetters(key, BoardViewAtKey)) {
+        settings.boardViewAt = ReadPlace(value);
+        return settings.boardViewAt.has_value();
+    }
     for (const auto& [name, tick] : {std::pair{AutoReadyKey, &Settings::autoReady},
-                                     std::pair{MouseClicksKey, &Settings::mouseClicks}}) {
+                                     std::pair{MouseClicksKey, &Settings::mouseClicks},
+                                     std::pair{BoardViewKey, &Settings::boardView}}) {
         if (!SameLetters(key, name)) continue;
         const std::optional<bool> ticked = ReadTick(value);
         if (!ticked) return false;
@@ -108,6 +131,10 @@ std::string_view KeyName(SettingKey key) {
             return AutoReadyKey;
         case SettingKey::MouseClicks:
             return MouseClicksKey;
+        case SettingKey::BoardView:
+            return BoardViewKey;
+        case SettingKey::BoardViewAt:
+            return BoardViewAtKey;
     }
     return {};
 }
@@ -120,6 +147,12 @@ std::string ValueText(SettingKey key, const Settings& settings) {
             return settings.autoReady ? "1" : "0";
         case SettingKey::MouseClicks:
             return settings.mouseClicks ? "1" : "0";
+        case SettingKey::BoardView:
+            return settings.boardView ? "1" : "0";
+        case SettingKey::BoardViewAt:
+            if (!settings.boardViewAt) return {};
+            return std::to_string(settings.boardViewAt->x) + "," +
+                   std::to_string(settings.boardViewAt->y);
     }
     return {};
 }
@@ -169,6 +202,8 @@ ParsedSettings ParseSettings(std::string_view text) {
 std::string FormatSettings(const Settings& settings) {
     std::string text = SectionLine(WindowsLineEnd);
     for (const SettingKey key : AllKeys) {
+        // A place not yet known has no line: the view opens beside the panel.
+        if (key == SettingKey::BoardViewAt && !settings.boardViewAt) continue;
         text += SettingLine(key, settings, WindowsLineEnd);
     }
     return text;
@@ -289,6 +324,16 @@ void SaveAutoReady(bool ticked) {
 void SaveMouseClicks(bool byMouse) {
     SavedSettings.current.mouseClicks = byMouse;
     SaveSetting(SettingKey::MouseClicks);
+}
+
+void SaveBoardView(bool open) {
+    SavedSettings.current.boardView = open;
+    SaveSetting(SettingKey::BoardView);
+}
+
+void SaveBoardViewAt(WindowPlace place) {
+    SavedSettings.current.boardViewAt = place;
+    SaveSetting(SettingKey::BoardViewAt);
 }
 
 void SaveHotkey(KeyCombination combination) {

@@ -1,8 +1,9 @@
 #pragma once
 // The settings the user may change and that outlive the program: the start/stop hotkey,
-// the auto-ready tick and whether clicks go by the real mouse, kept in a small INI file
-// next to the program.
+// the auto-ready tick, whether clicks go by the real mouse, and the board view's being
+// open and its place, kept in a small INI file next to the program.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,19 @@
 #include "app/hotkey_names.h"
 #include "desktop/desktop.h"
 
+// Where a window's outer top-left corner stands on the screen.
+struct WindowPlace {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
 struct Settings {
     KeyCombination hotkey = DefaultHotkey;
     bool autoReady = false;
     bool mouseClicks = false;
+    bool boardView = false;                    // the board view was open when the helper ended
+    std::optional<WindowPlace> boardViewAt{};  // where it stood last; none: beside the panel
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -27,7 +37,7 @@ ParsedSettings ParseSettings(std::string_view text);
 // A new file's text: the section and every setting.
 std::string FormatSettings(const Settings& settings);
 
-enum class SettingKey { Hotkey, AutoReady, MouseClicks };
+enum class SettingKey { Hotkey, AutoReady, MouseClicks, BoardView, BoardViewAt };
 // The file's text with one setting set to its value in `settings`: the line that counts
 // for it is rewritten, or a line is added to the helper's section. Every other byte stays:
 // the user's comments, keys and sections, the order, the line ends, the file's mark.
@@ -45,5 +55,7 @@ const Settings& CurrentSettings();
 void SaveAutoReady(bool ticked);
 void SaveHotkey(KeyCombination combination);
 void SaveMouseClicks(bool byMouse);
+void SaveBoardView(bool open);
+void SaveBoardViewAt(WindowPlace place);
 // As at start-up: the defaults, nothing refused yet.
 void ResetSettings();

@@ -96,11 +96,9 @@ std::string NoticeText(PanelNotice notice, KeyCombination hotkey) {
     return {};
 }
 
-namespace {
-std::string RecordedText() {
+std::string CurrentStatusText() {
     return StatusText(Status.status.load(), Status.movesPlayed.load(), Status.gameNotPlaced.load());
 }
-}  // namespace
 
 void ResetStatus(bool gameNotPlaced) {
     Status.movesPlayed.store(0);
@@ -133,7 +131,7 @@ void ResetStatusLine() {
 
 void ReportStatus(HelperStatus status) {
     Status.status.store(status);
-    const std::string text = RecordedText();
+    const std::string text = CurrentStatusText();
     const std::int64_t now = SteadyMilliseconds();
     if (text == Status.postedText) return;
     if (Status.postedMs != NotSinceStart && now - Status.postedMs < StatusPostIntervalMs) return;
@@ -165,7 +163,7 @@ void ShowStatus() {
     if (SteadyMilliseconds() >= Status.noticeUntilMs) Status.notice = PanelNotice::None;
     const std::string text = Status.notice != PanelNotice::None
                                  ? NoticeText(Status.notice, Status.noticeHotkey)
-                                 : RecordedText();
+                                 : CurrentStatusText();
     if (text == Status.shownText) return;
     Status.shownText = text;
     SetStatusText(text.c_str());

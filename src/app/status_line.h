@@ -38,8 +38,9 @@ enum class PanelNotice : std::int32_t {
 // was placed.
 void ResetStatus(bool gameNotPlaced);
 
-// The status recorded last, from any thread.
+// The status recorded last, and its text; from any thread.
 HelperStatus CurrentStatus();
+std::string CurrentStatusText();
 // Records the status without showing it: the panel shows it when next told to, as at the
 // end of a chain, which the panel learns of by a message of its own.
 void RecordStatus(HelperStatus status);

@@ -16,6 +16,8 @@ PanelCommand CommandOfItem(int id) {
             return PanelCommand::Close;
         case MouseClicksItem:
             return PanelCommand::MouseClicks;
+        case BoardViewItem:
+            return PanelCommand::BoardView;
         default:
             return PanelCommand::None;
     }
@@ -26,13 +28,15 @@ std::string ChangeHotkeyItemText(KeyCombination hotkey) {
 }
 
 std::vector<TrayMenuEntry> TrayMenuEntries(bool startEnabled, bool stopEnabled,
-                                           KeyCombination hotkey, bool mouseClicks) {
+                                           KeyCombination hotkey, bool mouseClicks,
+                                           bool boardView) {
     // 退出 apart from the rest, where a slip of the pointer does not end the helper.
     return {
         {StartButtonId, "启动", startEnabled, false},
         {StopButtonId, "停止", stopEnabled, false},
         {ChangeHotkeyItem, ChangeHotkeyItemText(hotkey), true, true},
         {MouseClicksItem, MouseClicksItemText, true, false, mouseClicks},
+        {BoardViewItem, BoardViewItemText, true, false, boardView},
         {ExitItem, "退出", true, true},
     };
 }

@@ -13,6 +13,7 @@ enum PanelItemId : int {
     ChangeHotkeyItem = 1,  // in the panel's right-click menu and in the tray's menu
     ExitItem,              // in the tray's menu
     MouseClicksItem,       // in the tray's menu, ticked while clicks go by the real mouse
+    BoardViewItem,         // in both menus, ticked in the tray's while the view is open
     PanelGroupId = 100,
     AutoReadyBoxId,
     StartButtonId,
@@ -28,11 +29,14 @@ enum class PanelCommand {
     Stop,
     ChangeHotkey,  // the hotkey dialog
     MouseClicks,   // clicks by the real mouse, or posted again
+    BoardView,     // the board view opens, or closes
     Close,         // the panel closes as its close box closes it, which ends the helper
 };
 
-// The item that makes clicks go by the real mouse; UTF-8.
+// The item that makes clicks go by the real mouse, and the one that opens the board view;
+// UTF-8.
 inline constexpr const char* MouseClicksItemText = "用鼠标点击";
+inline constexpr const char* BoardViewItemText = "棋盘视图";
 
 // What a WM_COMMAND id asks for.
 PanelCommand CommandOfItem(int id);
@@ -49,6 +53,6 @@ struct TrayMenuEntry {
 };
 
 // The tray icon's menu as it stands: 启动 and 停止 enabled as the panel's buttons are,
-// the hotkey item, 用鼠标点击 ticked as it stands, and 退出.
+// the hotkey item, 用鼠标点击 and 棋盘视图 ticked as they stand, and 退出.
 std::vector<TrayMenuEntry> TrayMenuEntries(bool startEnabled, bool stopEnabled,
-                                           KeyCombination hotkey, bool mouseClicks);
+                                           KeyCombination hotkey, bool mouseClicks, bool boardView);

@@ -164,6 +164,9 @@ void InitWindowing();
 // Creates and shows the control window with all its controls; false when the system
 // refused any of them, the reason kept for ShowStartupFailure.
 bool CreateControlWindow();
+// Opens the board view beside the control window, as its menu item does; on the control
+// window's thread.
+void OpenBoardView();
 // Tells the user that the program could not start, and why, in the system's words.
 void ShowStartupFailure();
 // Runs the message loop until the program ends.
@@ -186,6 +189,9 @@ WindowRect ReadWorkAreaAround(const WindowRect& rect);
 // second, in case a message was lost.
 void PostChainEnded();
 void PostStatusChanged();
+// Tell the control window, the same way, that the board view has a new reading to show;
+// it answers with OnBoardReadingChanged.
+void PostBoardReadingChanged();
 
 // --- The start/stop hotkey ----------------------------------------------------------------
 

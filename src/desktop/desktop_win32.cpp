@@ -68,6 +68,8 @@ void AttachControlWindow(HWND window) {
     windowThread.store(GetCurrentThreadId());
 }
 
+HWND ControlWindow() { return panelWindow; }
+
 void DispatchWindowMessage(MSG& message) {
     if (panelWindow != nullptr && IsDialogMessageW(panelWindow, &message)) return;
     TranslateMessage(&message);
@@ -275,6 +277,11 @@ void PostStatusChanged() {
 }
 
 void PostChainEnded() { PostMessageW(panelWindow, ChainEndedMessage, 0, 0); }
+
+void PostBoardReadingChanged() {
+    // A lost message only leaves the view a reading behind until the next one.
+    PostMessageW(panelWindow, BoardReadingChangedMessage, 0, 0);
+}
 
 void OpenWebAddress(const char* address) {
     const std::wstring wide = WideFromUtf8(address);

@@ -84,6 +84,8 @@ bool IsPassedOver(MoveCells move) {
 
 bool AnyPassedOver() { return !Answers.passedOver.empty(); }
 
+const std::vector<MoveCells>& PassedOverMoves() { return Answers.passedOver; }
+
 std::int32_t SecondClickDelayMs() { return Answers.secondClickDelayMs; }
 
 bool PostedClicksIgnored() {

@@ -10,6 +10,7 @@
 // or the game kept only the move's second click, as a selection.
 
 #include <cstdint>
+#include <vector>
 
 // A swap of two neighbouring cells (1..64), clicked target first.
 struct MoveCells {
@@ -42,8 +43,9 @@ void NoteMoveUnanswered(Unanswered how = Unanswered::Silently);
 MoveCells LastMoveMade();
 // Whether the swap (either way round) is not to be played on this picture.
 bool IsPassedOver(MoveCells move);
-// Whether any swap is passed over on this picture.
+// Whether any swap is passed over on this picture, and which.
 bool AnyPassedOver();
+const std::vector<MoveCells>& PassedOverMoves();
 // The time added between a move's two clicks for this run.
 std::int32_t SecondClickDelayMs();
 // Whether the game seems to take no clicks sent as messages: no move of the run was taken,

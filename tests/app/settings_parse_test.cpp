@@ -49,11 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {DefaultHotkey, true},
                      true},
         SettingsText{
-            "TheLastLineOfAKeyCounts", "AutoReady=0\nAutoReady=1\n", {DefaultHotkey, true}, true}));
+            "TheLastLineOfAKeyCounts", "AutoReady=0\nAutoReady=1\n", {DefaultHotkey, true}, true},
+        SettingsText{
+            "MouseClicksAndTheBoardView",
+            "MouseClicks=1\nBoardView=1\nBoardViewAt=-1280, 40\n",
+            {.mouseClicks = true, .boardView = true, .boardViewAt = WindowPlace{-1280, 40}},
+            true},
+        SettingsText{"PlaceNotTwoNumbers", "BoardViewAt=12\n", Defaults, false},
+        SettingsText{"PlaceOfLetters", "BoardViewAt=a,b\n", Defaults, false},
+        SettingsText{"PlaceFarPastAnyScreen", "BoardViewAt=200000,5\n", Defaults, false}));
 
 TEST(SettingsFormatTest, IsReadBackAsWritten) {
-    for (const Settings& settings : {Settings{}, Settings{AltF9, true},
-                                     Settings{{WinModifier | ShiftModifier, 0xBA}, false}}) {
+    for (const Settings& settings :
+         {Settings{}, Settings{AltF9, true}, Settings{{WinModifier | ShiftModifier, 0xBA}, false},
+          Settings{.mouseClicks = true, .boardView = true, .boardViewAt = WindowPlace{-7, 1200}}}) {
         const ParsedSettings parsed = ParseSettings(FormatSettings(settings));
         EXPECT_TRUE(parsed.understood);
         EXPECT_EQ(parsed.settings, settings);

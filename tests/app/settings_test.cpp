@@ -44,6 +44,7 @@ TEST_F(SettingsTest, TheSavedTicksAndHotkeyTakeEffectWithoutAWrite) {
     fake::SetSettingsFile("[Quelmar]\r\nHotkey=Alt+F9\r\nAutoReady=1\r\nMouseClicks=1\r\n");
     ApplySavedSettings();
     EXPECT_TRUE(ClicksByMouse());
+    EXPECT_EQ(fake::BoardViewOpens(), 0) << "the view was closed when the helper ended";
     EXPECT_TRUE(fake::AutoReadyTicked());
     EXPECT_TRUE(Chain.autoReady.load());
     EXPECT_EQ(fake::HotkeyHeld(), AltF9);
@@ -104,6 +105,15 @@ TEST_F(SettingsTest, TheMouseClicksChoiceTakesEffectAtOnceAndAtTheNextStart) {
     OnMouseClicksChanged();
     EXPECT_FALSE(ClicksByMouse());
     EXPECT_NE(fake::SettingsFile()->find("MouseClicks=0"), std::string::npos);
+}
+
+// A view left open when the helper ended opens again at its start.
+TEST_F(SettingsTest, TheBoardViewLeftOpenOpensAtStart) {
+    fake::SetSettingsFile("[Quelmar]\r\nBoardView=1\r\nBoardViewAt=20,30\r\n");
+    ApplySavedSettings();
+    EXPECT_EQ(fake::BoardViewOpens(), 1);
+    EXPECT_EQ(CurrentSettings().boardViewAt, (WindowPlace{20, 30}));
+    EXPECT_EQ(fake::SettingsWrites(), 0);
 }
 
 // Notepad's "Unicode": UTF-16 with its mark, CRLF, a comment, the tick off, another

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCommand{ChangeHotkeyItem, PanelCommand::ChangeHotkey},
                       ItemCommand{ExitItem, PanelCommand::Close},
                       ItemCommand{MouseClicksItem, PanelCommand::MouseClicks},
+                      ItemCommand{BoardViewItem, PanelCommand::BoardView},
                       ItemCommand{PanelGroupId, PanelCommand::None},
                       ItemCommand{StatusLineId, PanelCommand::None},
                       ItemCommand{SessionLineId, PanelCommand::None},
@@ -42,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The order a user and the end-to-end tests find them in, 退出 set apart; each item with the
 // id of the panel's own control for it, and 启动 and 停止 enabled as the buttons are (here
-// the one enabled and the other not, so that a swap of the two shows), 用鼠标点击 ticked as
-// it stands.
-TEST(TrayMenuTest, ListsStartStopHotkeyMouseClicksAndExitInThisOrder) {
+// the one enabled and the other not, so that a swap of the two shows), 用鼠标点击 and 棋盘视图
+// ticked as they stand (here the one ticked and the other not).
+TEST(TrayMenuTest, ListsStartStopHotkeyMouseClicksBoardViewAndExitInThisOrder) {
     struct Expected {
         const char* text;
         int id;
@@ -57,9 +58,10 @@ TEST(TrayMenuTest, ListsStartStopHotkeyMouseClicksAndExitInThisOrder) {
         {"停止", StopButtonId, false, false, false},
         {"更改启停热键（Alt+Win+F9）…", ChangeHotkeyItem, true, true, false},
         {"用鼠标点击", MouseClicksItem, true, false, true},
+        {"棋盘视图", BoardViewItem, true, false, false},
         {"退出", ExitItem, true, true, false},
     };
-    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9, true);
+    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9, true, false);
     ASSERT_EQ(entries.size(), std::size(expected));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].text, expected[i].text) << i;
@@ -68,15 +70,16 @@ TEST(TrayMenuTest, ListsStartStopHotkeyMouseClicksAndExitInThisOrder) {
         EXPECT_EQ(entries[i].separatorBefore, expected[i].separatorBefore) << i;
         EXPECT_EQ(entries[i].ticked, expected[i].ticked) << i;
     }
-    const std::vector<TrayMenuEntry> swapped = TrayMenuEntries(false, true, AltWinF9, false);
+    const std::vector<TrayMenuEntry> swapped = TrayMenuEntries(false, true, AltWinF9, false, true);
     EXPECT_FALSE(swapped[0].enabled);
     EXPECT_TRUE(swapped[1].enabled);
     EXPECT_FALSE(swapped[3].ticked);
+    EXPECT_TRUE(swapped[4].ticked);
 }
 
 TEST(TrayMenuTest, NamesTheHotkeyAsThePanelsMenuDoes) {
     EXPECT_EQ(ChangeHotkeyItemText(AltWinF9), "更改启停热键（Alt+Win+F9）…");
-    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9, false);
+    const std::vector<TrayMenuEntry> entries = TrayMenuEntries(true, false, AltWinF9, false, false);
     EXPECT_EQ(entries[2].text, ChangeHotkeyItemText(AltWinF9));
 }
 

@@ -36,7 +36,7 @@ constexpr DWORD QuietSpell = 1000;
 
 // The menu's items by their place. Wine's menus move past separators but stop at greyed
 // items (measured), so the n-th item is n presses of Down away.
-enum class TrayItem : int { Start = 1, Stop, ChangeHotkey, MouseClicks, Exit };
+enum class TrayItem : int { Start = 1, Stop, ChangeHotkey, MouseClicks, BoardView, Exit };
 
 // Whether the tray holds the panel's icon: a change of nothing succeeds only for an icon
 // the tray holds, asked from another process too (measured under Wine 8).

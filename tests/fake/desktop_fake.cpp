@@ -35,6 +35,8 @@ struct FakeDesktop {
     bool screenReadsFail = false;
     bool postsRefused = false;
     int statusChangedPosts = 0;
+    int boardReadingPosts = 0;
+    int boardViewOpens = 0;
     std::string statusText;
     std::string sessionText;
     std::string panelHint;
@@ -514,6 +516,16 @@ void PostStatusChanged() {
     ++desktop.statusChangedPosts;
 }
 
+void OpenBoardView() {
+    Lock lock(desktopMutex);
+    ++desktop.boardViewOpens;
+}
+
+void PostBoardReadingChanged() {
+    Lock lock(desktopMutex);
+    ++desktop.boardReadingPosts;
+}
+
 void OpenWebAddress(const char* address) {
     Lock lock(desktopMutex);
     desktop.openedAddresses.emplace_back(address);
@@ -777,6 +789,16 @@ bool StopButtonEnabled() {
 int ChainEndedPosts() {
     Lock lock(desktopMutex);
     return desktop.chainEndedPosts;
+}
+
+int BoardViewOpens() {
+    Lock lock(desktopMutex);
+    return desktop.boardViewOpens;
+}
+
+int BoardReadingPosts() {
+    Lock lock(desktopMutex);
+    return desktop.boardReadingPosts;
 }
 
 int StatusChangedPosts() {

@@ -135,6 +135,8 @@ bool StopButtonEnabled();
 // window, and what its status line says.
 int ChainEndedPosts();
 int StatusChangedPosts();
+int BoardReadingPosts();  // new readings left for the board view
+int BoardViewOpens();     // times the board view was opened by the helper itself
 std::string StatusText();
 std::string SessionText();  // the line under it
 std::string PanelHint();    // the tooltip over the panel

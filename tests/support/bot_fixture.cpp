@@ -1,5 +1,6 @@
 #include "support/bot_fixture.h"
 
+#include "app/board_reading.h"
 #include "app/cycle_driver.h"
 #include "app/run_control.h"
 #include "app/session_line.h"
@@ -32,6 +33,7 @@ void ClearBotState() {
     Chain.chainActive.store(false);
     Chain.cycleActive.store(false);
     SetClicksByMouse(false);
+    ResetBoardReading();
     ResetStatusLine();
     BeginRun(false);
     // As at start-up: no run yet.
