@@ -3,7 +3,9 @@
 //    click pauses alone allow, and the helper's thread count sampled over a long run;
 //  - CPU time per second of wall time on a board without a move (a plain window showing
 //    64 distinct colours), where the helper only waits: its own and the wineserver's,
-//    beside the goal for waiting, and the X server's for information.
+//    beside the goal for waiting, and the X server's for information;
+//  - the same while the helper plays an animated practice game, with the board view
+//    closed and then open, side by side, beside the view's goal.
 // Durations in seconds come from QUELMAR_BENCH_PLAY_SECONDS (30),
 // QUELMAR_BENCH_THREAD_SECONDS (300) and QUELMAR_BENCH_IDLE_SECONDS (10).
 // Figures only; it fails only when a run could not be set up or played wrongly.
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tray_menu.h"
 #include "click_pauses.h"
 #include "e2e/drive.h"
 #include "e2e/harness.h"
@@ -37,6 +40,9 @@ constexpr double MsPerMinute = 60000;
 constexpr DWORD SettleMs = 1000;         // lets Start's first cycles pass before measuring
 constexpr double WaitingCpuGoal = 0.05;  // helper and wineserver, of one core
 constexpr double PercentPerShare = 100;
+// The board view may cost this much more of a core while open: helper, wineserver and X.
+constexpr double BoardViewCpuGoal = 0.01;
+constexpr wchar_t BoardViewClass[] = L"QuelmarBoardView";
 
 int Fail(const char* what) {
     std::fprintf(stderr, "play bench: %s\n", what);
@@ -121,6 +127,8 @@ bool BoardWithoutMoveShown() {
     return std::adjacent_find(colours.begin(), colours.end()) == colours.end();
 }
 
+int MeasureBoardView(const Helper& helper, const std::string& situation, int seconds);
+
 int MeasureWithoutMove(int idleSeconds) {
     const GameProgram board(Quoted(BuiltProgram(L"e2e-test-window.exe")) + L" --board distinct");
     if (board.Window() == nullptr) return Fail("the test window did not show");
@@ -149,7 +157,57 @@ int MeasureWithoutMove(int idleSeconds) {
     std::printf("helper thread count on a board without a move first/last: %d/%d\n",
                 threads.counts.empty() ? -1 : threads.counts.front(),
                 threads.counts.empty() ? -1 : threads.counts.back());
+    return MeasureBoardView(helper, "on a board without a move", idleSeconds);
+}
+
+// Helper, wineserver and X server together: everything the view's drawing costs.
+double ViewCost(const bench::CpuShares& shares) {
+    return shares.HelperAndWineServer().value_or(0) + shares.xServer.value_or(0);
+}
+
+// The helper's cost with the board view closed and open in turn, a few times over, each
+// span as long: the game's own pace drifts more than the view costs, and alternating
+// spreads the drift over both.
+constexpr int BoardViewTurns = 3;
+
+int MeasureBoardView(const Helper& helper, const std::string& situation, int seconds) {
+    const DWORD spanMs = static_cast<DWORD>(seconds) * 1000 / (2 * BoardViewTurns);
+    double cost[2] = {0, 0};  // closed, open
+    for (int span = 0; span < 2 * BoardViewTurns; ++span) {
+        const bool open = span % 2 == 1;
+        const bench::SessionCpu cpu(helper.Id(), BuiltProgram(HelperProgram));
+        Sleep(spanMs);
+        cost[open ? 1 : 0] += ViewCost(cpu.Shares()) / BoardViewTurns;
+        PostMessageW(helper.Panel().window, WM_COMMAND, MAKEWPARAM(BoardViewItem, BN_CLICKED), 0);
+        // Open after a span closed, closed after one open.
+        const bool toggled = WaitUntil(
+            [&] {
+                return (FindProcessWindow(helper.Id(), BoardViewClass, nullptr) != nullptr) != open;
+            },
+            5s);
+        if (!toggled) return Fail("the board view did not open or close");
+    }
+    std::printf(
+        "board view CPU %s (helper, wineserver and X, %d s in turns of each): closed %s, open "
+        "%s of a core, %+.1f%% (goal <= +%.0f%%)\n",
+        situation.c_str(), seconds, bench::Percent(cost[0]).c_str(),
+        bench::Percent(cost[1]).c_str(), (cost[1] - cost[0]) * PercentPerShare,
+        BoardViewCpuGoal * PercentPerShare);
     return 0;
+}
+
+int MeasureBoardViewWhilePlaying(int seconds) {
+    const std::wstring log = NewScratchFolder() + L"\\game.jsonl";
+    const PracticeGame game(L"--seed " + std::to_wstring(GameSeed) +
+                                L" --ready none --animation smooth --animation-ms 120",
+                            log);
+    if (game.Window() == nullptr) return Fail("the practice game did not show its window");
+    Helper helper;
+    if (!helper.Found() || !helper.PressStart()) {
+        return Fail("the helper did not start playing the practice game");
+    }
+    Sleep(SettleMs);
+    return MeasureBoardView(helper, "while playing", seconds);
 }
 
 }  // namespace
@@ -161,6 +219,9 @@ int wmain() {
 
     const int withoutMove = MeasureWithoutMove(idleSeconds);
     std::fflush(stdout);
+    const int view = MeasureBoardViewWhilePlaying(idleSeconds);
+    std::fflush(stdout);
     const int play = MeasurePlay(playSeconds, threadSeconds);
-    return withoutMove != 0 ? withoutMove : play;
+    if (withoutMove != 0) return withoutMove;
+    return view != 0 ? view : play;
 }

@@ -21,11 +21,7 @@ BoardReadingRecord Reading;
 
 // A few times a second is enough to follow play by eye, and costs the panel's thread
 // next to nothing.
-constexpr std::int64_t ReadingIntervalMs = 200;
-
-bool SameMove(MoveCells a, MoveCells b) {
-    return a.target == b.target && a.candidate == b.candidate;
-}
+constexpr std::int64_t ReadingIntervalMs = 300;
 
 bool IsKnownKind(ColourValue colour) {
     return std::ranges::any_of(KnownKinds(),
@@ -67,7 +63,7 @@ bool BoardViewOpen() { return Reading.open.load(); }
 void LeaveBoardReading(BoardReading reading) {
     if (!BoardViewOpen()) return;
     const std::int64_t now = SteadyMilliseconds();
-    const bool newMove = !SameMove(reading.lastMove, Reading.leftMove);
+    const bool newMove = reading.lastMove != Reading.leftMove;
     if (!newMove && Reading.leftMs != NotSinceStart && now - Reading.leftMs < ReadingIntervalMs) {
         return;
     }

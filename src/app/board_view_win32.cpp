@@ -36,6 +36,11 @@ constexpr COLORREF NotTakenColour = RGB(255, 0, 0);
 constexpr int NotTakenHalfSize = 4;
 constexpr int NotTakenLineWidth = 2;
 
+// The game moves only when Start places it, or when the user moves it: looking for it this
+// often keeps the view off it soon enough, and asks the system for two windows' places
+// and a monitor far less often than readings come.
+constexpr ULONGLONG KeepBesideGameIntervalMs = 2000;
+
 constexpr wchar_t AtRestText[] = L"棋盘静止";
 constexpr wchar_t MovingText[] = L"棋盘在动";
 constexpr wchar_t NotReadText[] = L"尚未读取棋盘";
@@ -44,6 +49,7 @@ constexpr wchar_t NotReadText[] = L"尚未读取棋盘";
 struct BoardViewRecord {
     HWND window = nullptr;
     BoardReading shown;
+    ULONGLONG keptBesideGameMs = 0;  // when the view was last kept off the game
 };
 BoardViewRecord View;
 
@@ -62,9 +68,9 @@ RECT CellSquare(std::int32_t cell) {
 
 void DrawCell(HDC dc, std::int32_t cell, COLORREF colour, CellMark mark) {
     const RECT square = CellSquare(cell);
-    const GdiObject<HBRUSH> fill(CreateSolidBrush(colour));
-    // A brush the system could not make leaves the square as the background.
-    if (fill.Get() != nullptr) FillRect(dc, &square, fill.Get());
+    // The DC's own brush in the cell's colour: no brush made and deleted 64 times a redraw.
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     if (mark == CellMark::LeftOut) {
         const GdiObject<HBRUSH> hatch(CreateHatchBrush(HS_BDIAGONAL, MarkOver(colour)));
         const int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -73,8 +79,8 @@ void DrawCell(HDC dc, std::int32_t cell, COLORREF colour, CellMark mark) {
     } else if (mark == CellMark::UnknownKind) {
         RECT frame = square;
         InflateRect(&frame, -UnknownKindFrameInset, -UnknownKindFrameInset);
-        const GdiObject<HBRUSH> edge(CreateSolidBrush(MarkOver(colour)));
-        if (edge.Get() != nullptr) FrameRect(dc, &frame, edge.Get());
+        SetDCBrushColor(dc, MarkOver(colour));
+        FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
 }
 
@@ -254,6 +260,7 @@ void OpenView(HWND panel) {
                         place.y, size.cx, size.cy, panel, nullptr, instance, nullptr);
     if (View.window == nullptr) return;  // nothing opens; the menu item may be chosen again
     View.shown = {};
+    View.keptBesideGameMs = GetTickCount64();
     SetBoardViewOpen(true);
     if (!CurrentSettings().boardView) SaveBoardView(true);
     KeepViewBesideGame();
@@ -279,8 +286,14 @@ void OpenBoardView() {
 void OnBoardReadingChanged() {
     std::unique_ptr<BoardReading> reading = TakeBoardReading();
     if (View.window == nullptr || reading == nullptr) return;
+    const ULONGLONG now = GetTickCount64();
+    if (now - View.keptBesideGameMs >= KeepBesideGameIntervalMs) {
+        View.keptBesideGameMs = now;
+        KeepViewBesideGame();
+    }
+    // A board that holds still costs no redraw.
+    if (*reading == View.shown) return;
     View.shown = std::move(*reading);
-    KeepViewBesideGame();
     // Repainted at the next WM_PAINT: a few times a second at most.
     InvalidateRect(View.window, nullptr, FALSE);
 }

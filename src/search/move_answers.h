@@ -16,6 +16,7 @@
 struct MoveCells {
     std::int32_t target = 0;
     std::int32_t candidate = 0;
+    friend bool operator==(const MoveCells&, const MoveCells&) = default;
 };
 
 // A new run: nothing played, no delay added.
