@@ -60,14 +60,14 @@ void SetBoardViewOpen(bool open) {
 
 bool BoardViewOpen() { return Reading.open.load(); }
 
+bool BoardReadingDue(MoveCells lastMove) {
+    if (!BoardViewOpen()) return false;
+    return lastMove != Reading.leftMove || Reading.leftMs == NotSinceStart ||
+           SteadyMilliseconds() - Reading.leftMs >= ReadingIntervalMs;
+}
+
 void LeaveBoardReading(BoardReading reading) {
-    if (!BoardViewOpen()) return;
-    const std::int64_t now = SteadyMilliseconds();
-    const bool newMove = reading.lastMove != Reading.leftMove;
-    if (!newMove && Reading.leftMs != NotSinceStart && now - Reading.leftMs < ReadingIntervalMs) {
-        return;
-    }
-    Reading.leftMs = now;
+    Reading.leftMs = SteadyMilliseconds();
     Reading.leftMove = reading.lastMove;
     delete Reading.left.exchange(new BoardReading(std::move(reading)));
     PostBoardReadingChanged();

@@ -37,9 +37,10 @@ BoardReading ReadingOfLastLook(std::string waitingFor, MoveCells lastMove);
 // Whether the view is open: the cycles leave readings only then. Set on the panel's thread.
 void SetBoardViewOpen(bool open);
 bool BoardViewOpen();
-// Leaves a reading for the view and tells the panel, from the cycle's thread: at once when
-// it shows another move than the last one left, else no more often than a few times a
-// second. Nothing while the view is closed.
+// Whether a reading is due, on the cycle's thread: at once when it would show another move
+// than the last one left, else a few times a second; never while the view is closed.
+bool BoardReadingDue(MoveCells lastMove);
+// Leaves a reading for the view and tells the panel, from the cycle's thread.
 void LeaveBoardReading(BoardReading reading);
 // The reading left last, if one was left since the last take; on the panel's thread.
 std::unique_ptr<BoardReading> TakeBoardReading();

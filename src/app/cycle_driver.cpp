@@ -384,8 +384,9 @@ void RunCycle() {
             return;
         }
         ReportLook(AskedWhileIdle(look));
-        if (BoardViewOpen())
+        if (BoardReadingDue(Cycles.movePlayed)) {
             LeaveBoardReading(ReadingOfLastLook(CurrentStatusText(), Cycles.movePlayed));
+        }
         const std::int64_t now = SteadyMilliseconds();
         if (look == Look::Played ||
             now - startedMs >= (Quiet(now) ? QuietCycleWatchMs : CycleWatchMs)) {
