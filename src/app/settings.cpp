@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "app/plain_text.h"
 #include "app/settings_text.h"
@@ -20,9 +19,6 @@ SettingsRecord SavedSettings;
 
 constexpr std::string_view SectionName = "Quelmar";
 constexpr std::string_view HotkeyKey = "Hotkey";
-constexpr std::string_view AutoReadyKey = "AutoReady";
-constexpr std::string_view MouseClicksKey = "MouseClicks";
-constexpr std::string_view BoardViewKey = "BoardView";
 constexpr std::string_view BoardViewAtKey = "BoardViewAt";
 constexpr SettingKey AllKeys[] = {SettingKey::Hotkey, SettingKey::AutoReady,
                                   SettingKey::MouseClicks, SettingKey::BoardView,
@@ -30,11 +26,25 @@ constexpr SettingKey AllKeys[] = {SettingKey::Hotkey, SettingKey::AutoReady,
 // Far past any screen: a place beyond it is nonsense, not a monitor far away.
 constexpr std::int32_t MaxPlaceCoordinate = 100000;
 
-// A tick's value: "1" or "0"; nothing for any other text.
-std::optional<bool> ReadTick(std::string_view value) {
-    if (value != "0" && value != "1") return std::nullopt;
-    return value == "1";
+// The settings that are a tick, written "1" or "0": each one's key, name and field.
+struct TickSetting {
+    SettingKey key;
+    std::string_view name;
+    bool Settings::*field;
+};
+constexpr TickSetting Ticks[] = {
+    {SettingKey::AutoReady, "AutoReady", &Settings::autoReady},
+    {SettingKey::MouseClicks, "MouseClicks", &Settings::mouseClicks},
+    {SettingKey::BoardView, "BoardView", &Settings::boardView},
+};
+
+const TickSetting* TickOf(SettingKey key) {
+    for (const TickSetting& tick : Ticks) {
+        if (tick.key == key) return &tick;
+    }
+    return nullptr;
 }
+
 // Notepad starts a UTF-8 file with these three bytes.
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 // CRLF, as Notepad on older Windows wants it, unless the file already has its own.
@@ -111,50 +121,25 @@ bool ReadSetting(std::string_view key, std::string_view value, Settings& setting
         settings.boardViewAt = ReadPlace(value);
         return settings.boardViewAt.has_value();
     }
-    for (const auto& [name, tick] : {std::pair{AutoReadyKey, &Settings::autoReady},
-                                     std::pair{MouseClicksKey, &Settings::mouseClicks},
-                                     std::pair{BoardViewKey, &Settings::boardView}}) {
-        if (!SameLetters(key, name)) continue;
-        const std::optional<bool> ticked = ReadTick(value);
-        if (!ticked) return false;
-        settings.*tick = *ticked;
+    for (const TickSetting& tick : Ticks) {
+        if (!SameLetters(key, tick.name)) continue;
+        if (value != "0" && value != "1") return false;
+        settings.*tick.field = value == "1";
         return true;
     }
     return true;  // a key of another version of the helper
 }
 
 std::string_view KeyName(SettingKey key) {
-    switch (key) {
-        case SettingKey::Hotkey:
-            return HotkeyKey;
-        case SettingKey::AutoReady:
-            return AutoReadyKey;
-        case SettingKey::MouseClicks:
-            return MouseClicksKey;
-        case SettingKey::BoardView:
-            return BoardViewKey;
-        case SettingKey::BoardViewAt:
-            return BoardViewAtKey;
-    }
-    return {};
+    if (const TickSetting* tick = TickOf(key)) return tick->name;
+    return key == SettingKey::Hotkey ? HotkeyKey : BoardViewAtKey;
 }
 
 std::string ValueText(SettingKey key, const Settings& settings) {
-    switch (key) {
-        case SettingKey::Hotkey:
-            return HotkeyName(settings.hotkey);
-        case SettingKey::AutoReady:
-            return settings.autoReady ? "1" : "0";
-        case SettingKey::MouseClicks:
-            return settings.mouseClicks ? "1" : "0";
-        case SettingKey::BoardView:
-            return settings.boardView ? "1" : "0";
-        case SettingKey::BoardViewAt:
-            if (!settings.boardViewAt) return {};
-            return std::to_string(settings.boardViewAt->x) + "," +
-                   std::to_string(settings.boardViewAt->y);
-    }
-    return {};
+    if (const TickSetting* tick = TickOf(key)) return settings.*tick->field ? "1" : "0";
+    if (key == SettingKey::Hotkey) return HotkeyName(settings.hotkey);
+    if (!settings.boardViewAt) return {};
+    return std::to_string(settings.boardViewAt->x) + "," + std::to_string(settings.boardViewAt->y);
 }
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) of "[" + std::string(...).
@@ -312,24 +297,20 @@ void SaveSetting(SettingKey key) {
     ShowNotice(PanelNotice::SettingsKeptForSession);
 }
 
+void SaveTick(SettingKey key, bool ticked) {
+    SavedSettings.current.*TickOf(key)->field = ticked;
+    SaveSetting(key);
+}
+
 }  // namespace
 
 const Settings& CurrentSettings() { return SavedSettings.current; }
 
-void SaveAutoReady(bool ticked) {
-    SavedSettings.current.autoReady = ticked;
-    SaveSetting(SettingKey::AutoReady);
-}
+void SaveAutoReady(bool ticked) { SaveTick(SettingKey::AutoReady, ticked); }
 
-void SaveMouseClicks(bool byMouse) {
-    SavedSettings.current.mouseClicks = byMouse;
-    SaveSetting(SettingKey::MouseClicks);
-}
+void SaveMouseClicks(bool byMouse) { SaveTick(SettingKey::MouseClicks, byMouse); }
 
-void SaveBoardView(bool open) {
-    SavedSettings.current.boardView = open;
-    SaveSetting(SettingKey::BoardView);
-}
+void SaveBoardView(bool open) { SaveTick(SettingKey::BoardView, open); }
 
 void SaveBoardViewAt(WindowPlace place) {
     SavedSettings.current.boardViewAt = place;
