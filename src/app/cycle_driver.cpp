@@ -12,6 +12,7 @@
 #include "board/grouping.h"
 #include "board/near_shades.h"
 #include "board/rest.h"
+#include "board/tile_watch.h"
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/find_move.h"
@@ -354,6 +355,7 @@ void BeginRun(bool gameNotPlaced) {
     ResetClicks();
     ResetAnswerCheck();
     BeginMoveAnswers();
+    SetTileLeavingWatch(TileLeavesWithin);
     ClearMarkedCells();
     ResetStatus(gameNotPlaced);
     BeginSession();

@@ -16,6 +16,8 @@ constexpr int Channels = 3;
 // screen, or the colour given to a cell left out of play.
 constexpr int ValueBits = Channels * ChannelBits;
 
+}  // namespace
+
 bool NearShades(ColourValue a, ColourValue b) {
     if ((a >> ValueBits) != 0 || (b >> ValueBits) != 0) return false;
     for (int channel = 0; channel < Channels; ++channel) {
@@ -26,8 +28,6 @@ bool NearShades(ColourValue a, ColourValue b) {
     }
     return true;
 }
-
-}  // namespace
 
 ColourList MergeNearShades(const ColourList& colours) {
     ColourList merged = colours;

@@ -6,6 +6,9 @@
 
 #include "state/bot_state.h"
 
+// Whether the two are colours read from tiles, within a unit of each other in every channel.
+bool NearShades(ColourValue a, ColourValue b);
+
 // The colours with each one within a unit, in every channel, of an earlier one in cell order
 // replaced by that one. A cell left out of play, or read off the screen, keeps its value.
 ColourList MergeNearShades(const ColourList& colours);

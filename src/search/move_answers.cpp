@@ -75,6 +75,10 @@ void NoteMoveUnanswered(Unanswered how) {
     }
 }
 
+bool TriedBefore(MoveCells move) {
+    return Answers.lastUnanswered > 0 && SameSwap(move, Answers.last);
+}
+
 MoveCells LastMoveMade() { return Answers.last; }
 
 bool IsPassedOver(MoveCells move) {

@@ -40,6 +40,9 @@ enum class Unanswered {
 
 // The board came back to rest showing the picture the last move was played on.
 void NoteMoveUnanswered(Unanswered how = Unanswered::Silently);
+// Whether the swap (either way round) was played on this picture and left unanswered: to
+// play it now is to try it again.
+bool TriedBefore(MoveCells move);
 // The last move played on this picture; {0, 0}: none.
 MoveCells LastMoveMade();
 // Whether the swap (either way round) is not to be played on this picture.

@@ -1,5 +1,7 @@
 #include "search/pair_scan.h"
 
+#include <algorithm>
+
 #include "desktop/click.h"
 #include "desktop/desktop.h"
 #include "search/cell_geometry.h"
@@ -9,6 +11,12 @@
 #include "state/text_values.h"
 
 namespace {
+
+// A game acts on a click within about 150 ms, on its own tick; a tile it then slides shows
+// it within a frame or two.
+constexpr std::int32_t TriedAgainWatchMs = 200;
+
+TileLeavingWatch TileLeaving = nullptr;
 
 bool IsUsableToken(const Text& token) { return !token.empty() && token != ","; }
 
@@ -68,6 +76,17 @@ bool TryCandidate(const PatternRow& row) {
     return false;
 }
 
+// The pause between a move's two clicks; false when the second is not to be sent: the game
+// swapped at the first click of a move tried again, and the second would land in the swap,
+// to be kept as a selection once the tiles stand again.
+bool WaitForSecondClick(bool triedAgain, std::int32_t candidate) {
+    if (triedAgain && TileLeaving != nullptr) {
+        return !TileLeaving(candidate, std::max(TriedAgainWatchMs, SecondClickDelayMs()));
+    }
+    if (SecondClickDelayMs() > 0) SleepMilliseconds(SecondClickDelayMs());
+    return true;
+}
+
 }  // namespace
 
 bool ExtractPair(std::int32_t j) {
@@ -107,17 +126,20 @@ bool PlayMove(std::int32_t target, std::int32_t candidate) {
     const std::int32_t candidateX = Bot.XList[candidate - 1] - left;
     const std::int32_t candidateY = Bot.YList[candidate - 1] - top;
     if (!GameAnswersClicks(game)) return false;
+    const bool triedAgain = TriedBefore({target, candidate});
     NoteMoveMade({target, candidate});
     const PointerGivenBack pointerBack;
     ClickAt(game, targetX, targetY);
-    if (SecondClickDelayMs() > 0) SleepMilliseconds(SecondClickDelayMs());
-    ClickAt(game, candidateX, candidateY);
+    const bool secondClickSent = WaitForSecondClick(triedAgain, candidate);
+    if (secondClickSent) ClickAt(game, candidateX, candidateY);
     // The patterns' candidate already stands here; the catch-all's is kept the same way,
     // so that after a move the field names the cell its last click went to.
-    Bot.candidateCell = candidate;
+    Bot.candidateCell = secondClickSent ? candidate : target;
     ResetCycle();
     return true;
 }
+
+void SetTileLeavingWatch(TileLeavingWatch watch) { TileLeaving = watch; }
 
 bool ScanPairs(const PatternRow& row) {
     const auto groupCount = static_cast<std::int32_t>(Bot.GroupList.size());

@@ -20,7 +20,17 @@ bool NotFirstRow(std::int32_t n);
 // is the candidate after it. False, with nothing clicked, when either cell has no sample
 // point, the game has refused the swap on this picture (the search then goes on), or the
 // game does not answer (GameFoundNotAnswering).
+// A move tried again has its second click held until the game has had the time to act on
+// the first, and dropped when the candidate's tile leaves its place meanwhile (below).
 bool PlayMove(std::int32_t target, std::int32_t candidate);
+
+// Whether the tile in the cell (1..64) leaves its place within the time, watched on the
+// screen. A game that reads the mouse on a tick with one click slot loses a move's first
+// click and keeps its second as a selection it may not show; the move tried again then
+// swaps at its first click, and its second would land in the swap. The cycle driver gives
+// the watch at the start of a run; without one, a move tried again clicks as on a first try.
+using TileLeavingWatch = bool (*)(std::int32_t cell, std::int32_t withinMs);
+void SetTileLeavingWatch(TileLeavingWatch watch);
 
 enum class PairCell { First, Second };
 enum class GuardedCell { PairFirst, PairSecond, Candidate };

@@ -154,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                    L"--click-tick 100 --selection frame-pulse --removal shrink --animation "
                    L"smooth --animation-ms 100",
                    false, FamilyPlayTime, MoveLifeMinimumRatio},
+        // Its selection is a ring the helper does not read: the move that teaches it the
+        // tick loses its first click and leaves its second selected unseen, so the move
+        // tried again swaps at its first click and must send no second.
+        FamilyGame{"ClickTickUnseenSelection",
+                   L"--click-tick 120 --animation smooth --animation-ms 120", false, FamilyPlayTime,
+                   MoveLifeMinimumRatio},
         FamilyGame{"ClicksOnRelease",
                    L"--click-on release --selection marker --animation smooth --animation-ms 100",
                    false, FamilyPlayTime, MoveLifeMinimumRatio},

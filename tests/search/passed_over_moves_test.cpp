@@ -228,6 +228,72 @@ TEST_F(SecondClickTest, AMoveWhoseSecondClickAloneWasKeptLengthensThePauseForThe
     EXPECT_EQ(PlayAndPauseBeforeSecondClick(), 2 * DelayStepMs);
 }
 
+// --- A move tried again, on a game that may swap at its first click --------------------------
+
+// The watch the search is given: what it was asked, and whether the tile leaves.
+struct WatchLog {
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;  // cell, milliseconds
+    bool tileLeaves = false;
+};
+WatchLog Watch;
+
+bool WatchTile(std::int32_t cell, std::int32_t withinMs) {
+    Watch.asked.emplace_back(cell, withinMs);
+    return Watch.tileLeaves;
+}
+
+constexpr std::int32_t TriedAgainWatchMs = 200;
+
+struct TriedAgainCase {
+    const char* name;
+    int unansweredBefore;  // times the move was left unanswered on this picture
+    bool tileLeaves;
+    std::vector<int> clicks;
+    bool watched;
+};
+
+void PrintTo(const TriedAgainCase& c, std::ostream* out) { *out << c.name; }
+
+class TriedAgainTest : public SearchTest, public ::testing::WithParamInterface<TriedAgainCase> {
+  protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        Watch = {};
+        SetTileLeavingWatch(WatchTile);
+    }
+};
+
+// Board {18, 20, 21}: the move clicks 19, then 18.
+TEST_P(TriedAgainTest, TheSecondClickWaitsOnTheCandidatesTileAndIsDroppedWhenItLeaves) {
+    const TriedAgainCase& c = GetParam();
+    PlaceGroups({{18, 20, 21}});
+    for (int time = 0; time < c.unansweredBefore; ++time) {
+        ASSERT_TRUE(FindMove());
+        NoteMoveUnanswered();
+        fake::Reset();
+        OpenGameWindow();
+        PlaceGroups({{18, 20, 21}});
+    }
+    Watch.tileLeaves = c.tileLeaves;
+    ASSERT_TRUE(FindMove());
+    EXPECT_EQ(ClickedCells(), c.clicks);
+    if (c.watched) {
+        EXPECT_EQ(Watch.asked,
+                  (std::vector<std::pair<std::int32_t, std::int32_t>>{{18, TriedAgainWatchMs}}));
+    } else {
+        EXPECT_TRUE(Watch.asked.empty());
+    }
+    EXPECT_EQ(Bot.candidateCell, c.clicks.back()) << "the cell the last click went to";
+    EXPECT_EQ(LastMoveMade(), (MoveCells{19, 18})) << "played, whether one click or two";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriedAgainTest,
+    ::testing::Values(TriedAgainCase{"FirstTryIsNotWatched", 0, true, {19, 18}, false},
+                      TriedAgainCase{"TriedAgainTileStands", 1, false, {19, 18}, true},
+                      TriedAgainCase{"TriedAgainTileLeavesAtTheFirstClick", 1, true, {19}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- A game that takes no posted click ---------------------------------------------------
 
 // What the game does with a move: leaves it unanswered, shakes it, takes it; or the board

@@ -7,6 +7,7 @@
 
 #include "desktop/click.h"
 #include "search/board_oracle.h"
+#include "search/pair_scan.h"
 #include "search/placed_board.h"
 #include "support/bot_fixture.h"
 
@@ -15,6 +16,8 @@ class SearchTest : public BotTest {
     void SetUp() override {
         BotTest::SetUp();
         OpenGameWindow();
+        // The boards here are placed, not captured: there is no screen to watch a tile on.
+        SetTileLeavingWatch(nullptr);
     }
 
     static void OpenGameWindow() { Bot.gameWindow = fake::AddWindow("game", {0, 0, 800, 600}); }
