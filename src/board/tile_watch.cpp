@@ -1,5 +1,6 @@
 #include "board/tile_watch.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -12,17 +13,35 @@
 
 namespace {
 
-// A frame of the slowest games lasts about this long; looking more often reads the same frame.
+// A display frame lasts about 16 ms: looking this often sees each one.
 constexpr std::int32_t WatchStepMs = 10;
 // A tile drawn at a sub-pixel offset may reach a pixel further from frame to frame while it
-// stands still; one sliding away reaches two or more within a frame or two.
+// stands still; one sliding away reaches two or more further within a frame or two.
 constexpr int ReachGainOfMotion = 2;
 
+// Up and down, left and right: each side's opposite is its neighbour in ReachDirections.
+std::size_t Opposite(std::size_t side) { return side ^ 1U; }
+
+bool IsKnownKind(ColourValue colour) {
+    return std::any_of(KnownKinds().begin(), KnownKinds().end(), [colour](const TileKind& kind) {
+        return kind.colour == colour || NearShades(kind.colour, colour);
+    });
+}
+
+// A tile sliding off its cell reaches further on the side it goes to and less on the other;
+// a tile swapped in place at once shows another kind at the sample point. A light passing
+// over the tile, a glow or a hover effect recolours it in no kind's colour, or grows it on
+// every side alike.
 bool LeftItsPlace(ColourValue colourBefore, const TileReach& reachBefore, ColourValue colour,
                   const TileReach& reach) {
-    if (colour != colourBefore && !NearShades(colour, colourBefore)) return true;
+    const bool sameShade = colour == colourBefore || NearShades(colour, colourBefore);
+    if (!sameShade && IsKnownKind(colour)) return true;
+    if (!sameShade) return false;
     for (std::size_t side = 0; side < ReachDirections; ++side) {
-        if (reach[side] >= reachBefore[side] + ReachGainOfMotion) return true;
+        if (reach[side] >= reachBefore[side] + ReachGainOfMotion &&
+            reach[Opposite(side)] <= reachBefore[Opposite(side)]) {
+            return true;
+        }
     }
     return false;
 }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-// Whether the tile in the cell (1..64) leaves its place within the time: its sample point
-// shows another colour, or its colour reaches further on a side than it did, as a tile
-// sliding off its cell does from its first pixels. Decoration only ever cuts a reach short.
-// Takes the whole time unless the tile leaves; a cell that was not in the picture noted
-// last cannot be watched, and is taken to stand.
+// Whether the tile in the cell (1..64) leaves its place within the time: it reaches 2 px
+// further on a side and no further on the other, as a tile sliding off its cell does from
+// its first pixels, or another kind of tile shows at its sample point, as after a swap
+// without a slide. Takes the whole time unless the tile leaves; a cell that was not in the
+// picture noted last cannot be watched, and is taken to stand.
 bool TileLeavesWithin(std::int32_t cell, std::int32_t withinMs);

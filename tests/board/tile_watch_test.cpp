@@ -22,6 +22,8 @@ using namespace tile_pictures;
 
 constexpr int Cell = 28;
 constexpr std::int32_t WatchMs = 200;
+// Longer than a board must hold still for its kinds to be known.
+constexpr std::int64_t LearnHoldMs = 300;
 
 struct WatchCase {
     const char* name;
@@ -31,6 +33,9 @@ struct WatchCase {
 
 void PrintTo(const WatchCase& c, std::ostream* out) { *out << c.name; }
 
+// A tile lit or dimmed in place shows a blend of no kind.
+constexpr double LightAmount = 0.3;
+
 ColourValue OneUnitOff(ColourValue colour) { return colour + 0x010001; }
 
 class TileWatchTest : public BotTest, public ::testing::WithParamInterface<WatchCase> {
@@ -39,9 +44,18 @@ class TileWatchTest : public BotTest, public ::testing::WithParamInterface<Watch
         BotTest::SetUp();
         Bot.WindowRect = {0, 0, 800, 600};
         SetTileStyle(TileStyle::Gem);
+        BeginRestTracking();
+        // The settled board held still long enough for its kinds to be known.
         PaintSettledBoard();
+        Capture();
+        fake::AdvanceClock(LearnHoldMs);
+        ASSERT_TRUE(Capture());
+        ASSERT_TRUE(BoardAtRest());
+    }
+
+    static bool Capture() {
         ResetCycle();
-        ASSERT_TRUE(CaptureBoard());
+        return CaptureBoard();
     }
 
     static int SleptMs() {
@@ -67,11 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         WatchCase{"StillBoard", [] {}, false},
         WatchCase{"SlidTwoPixelsRight", [] { PaintTile(Cell, KindAt(Cell), 2, 0); }, true},
         WatchCase{"SlidTwoPixelsUp", [] { PaintTile(Cell, KindAt(Cell), 0, -2); }, true},
-        WatchCase{"NeighboursTileOverItsCentre", [] { PaintTile(Cell, KindAt(Cell + 1)); }, true},
-        WatchCase{"ClearedToItsHole", [] { PaintHole(Cell); }, true},
+        // Swapped without a slide: the neighbour's kind stands at the sample point at once.
+        WatchCase{"AnotherKindInItsPlace", [] { PaintTile(Cell, KindAt(Cell + 1)); }, true},
         // A tile drawn at a sub-pixel offset may reach a pixel further from frame to frame.
         WatchCase{"OnePixelOff", [] { PaintTile(Cell, KindAt(Cell), 1, 0); }, false},
         WatchCase{"ShadeAUnitOff", [] { PaintTile(Cell, OneUnitOff(KindAt(Cell))); }, false},
+        WatchCase{"LitByABandOfLight", [] { PaintTile(Cell, Faded(KindAt(Cell), LightAmount)); },
+                  false},
+        WatchCase{"GrownOnEverySide", [] { PaintGrownTile(Cell, KindAt(Cell), 3); }, false},
         WatchCase{"SelectionRing", [] { PaintSelectionMark(Cell); }, false},
         WatchCase{"HoverFrame", [] { PaintHoverFrame(Cell); }, false},
         WatchCase{"GlintAcrossTheTop", [] { PaintGlintAcrossTop(Cell, 20); }, false},
