@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/cycle_driver.h"
-#include "app/run_control.h"
+#include "app/run/cycle_driver.h"
+#include "app/run/run_control.h"
 #include "board/rest.h"
 #include "fake/desktop_fake.h"
 #include "state/bot_state.h"

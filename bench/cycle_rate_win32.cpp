@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/cycle_driver.h"
+#include "app/run/cycle_driver.h"
 #include "e2e/harness.h"
 #include "state/bot_state.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tray_menu.h"
+#include "app/tray/tray_menu.h"
 #include "click_pauses.h"
 #include "e2e/drive.h"
 #include "e2e/harness.h"

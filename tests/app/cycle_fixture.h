@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/cycle_driver.h"
-#include "app/run_control.h"
+#include "app/run/cycle_driver.h"
+#include "app/run/run_control.h"
 #include "board/rest.h"
 #include "support/bot_fixture.h"
 #include "support/game_geometry.h"

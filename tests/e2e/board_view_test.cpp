@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/board_view_layout.h"
-#include "app/tray_menu.h"
+#include "app/board_view/board_view_layout.h"
+#include "app/tray/tray_menu.h"
 #include "e2e/play_fixture.h"
 #include "e2e/screen_dc.h"
 #include "support/game_geometry.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 // The panel's controls too, which the control window provides in the program.
-#include "app/panel.h"
+#include "app/panel/panel.h"
 
 namespace {
 

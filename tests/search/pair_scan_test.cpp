@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_control.h"
+#include "app/run/run_control.h"
 #include "search/find_move.h"
 #include "search/search_fixture.h"
 

@@ -1,12 +1,12 @@
 #include "support/bot_fixture.h"
 
-#include "app/board_reading.h"
-#include "app/cycle_driver.h"
-#include "app/run_control.h"
-#include "app/session_line.h"
-#include "app/settings.h"
-#include "app/start_stop_hotkey.h"
-#include "app/status_line.h"
+#include "app/board_view/board_reading.h"
+#include "app/hotkey/start_stop_hotkey.h"
+#include "app/panel/session_line.h"
+#include "app/panel/status_line.h"
+#include "app/run/cycle_driver.h"
+#include "app/run/run_control.h"
+#include "app/settings/settings.h"
 #include "desktop/click.h"
 
 void ClearBotState() {
