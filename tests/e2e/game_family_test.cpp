@@ -21,6 +21,9 @@ constexpr auto FamilyPlayTime = 11s;
 // A random game may animate a second or more a move: a span that starts or ends inside a
 // long cascade costs a short span a large share of its moves, so these play longer.
 constexpr auto RandomGamePlayTime = 22s;
+// A text over the board costs its games up to 15 % of the pace (measured 0.88 to 0.91):
+// in a short span one move more or less is 5 %, so these play longer.
+constexpr auto FloaterPlayTime = 22s;
 // Pictures that differ from cell to cell must not hold play at any time of a long game.
 constexpr auto SubpixelPlayTime = 120s;
 constexpr double MinimumRatioOfIdeal = 0.85;
@@ -125,10 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Floaters, GameFamilyPlayTest,
     ::testing::Values(
-        FamilyGame{"RisingText", L"--floaters text --animation smooth --animation-ms 120"},
+        FamilyGame{"RisingText", L"--floaters text --animation smooth --animation-ms 120", false,
+                   FloaterPlayTime},
         FamilyGame{"WhiteRisingText",
-                   L"--floaters text --white-score-text --animation smooth --animation-ms 120"},
-        FamilyGame{"Sparks", L"--floaters sparks --animation smooth --animation-ms 120"}),
+                   L"--floaters text --white-score-text --animation smooth --animation-ms 120",
+                   false, FloaterPlayTime},
+        FamilyGame{"Sparks", L"--floaters sparks --animation smooth --animation-ms 120", false,
+                   FloaterPlayTime}),
     NameOf);
 
 // Pictures drawn at fractions of a pixel: a kind's colour reaches a pixel further or less
