@@ -16,12 +16,12 @@ bool NotLastColumn(std::int32_t n);
 bool NotFirstColumn(std::int32_t n);
 bool NotFirstRow(std::int32_t n);
 
-// The two clicks of a move, target first, then the run's lists are reset; Bot.candidateCell
-// is the candidate after it. False, with nothing clicked, when either cell has no sample
-// point, the game has refused the swap on this picture (the search then goes on), or the
-// game does not answer (GameFoundNotAnswering).
-// A move tried again has its second click held until the game has had the time to act on
-// the first, and dropped when the candidate's tile leaves its place meanwhile (below).
+// The two clicks of a move, target first, then the run's lists are reset. False, with
+// nothing clicked, when either cell has no sample point, the game has refused the swap on
+// this picture (the search then goes on), or the game does not answer
+// (GameFoundNotAnswering). A move tried again has its second click held until the game has
+// had the time to act on the first, and dropped when the candidate's tile leaves its place
+// meanwhile (below). Bot.candidateCell then names the cell the last click went to.
 bool PlayMove(std::int32_t target, std::int32_t candidate);
 
 // Whether the tile in the cell (1..64) leaves its place within the time, watched on the
