@@ -66,6 +66,9 @@ struct RestRecord {
     // Whether the board has moved as a whole after a move since Start: the game shakes it
     // once a move's tiles have settled, so every move's settled board must hold a while.
     bool boardShakesAfterMoves = false;
+    // Whether a move's settled board has held a while with no shake: until one has, the
+    // game may shake its board after moves, and each settled board holds as after a shake.
+    bool movesSettleWithoutShake = false;
     std::int64_t tilesMovedMs = NotSinceStart;  // when a tile was last off its cell or in a line
 };
 
@@ -628,9 +631,13 @@ bool JudgePicture(bool tileOffItsCell, std::int64_t nowMs) {
     if (!KindsKnownOrLeftOut(nowMs)) return false;
     if (tileOffItsCell || Within(Rest.boardMovedMs, BoardMotionHoldMs, nowMs)) return false;
     // A game that shakes its board after a move shows the settled board for a frame or two
-    // before the shake begins.
-    if (Rest.boardShakesAfterMoves && Within(Rest.tilesMovedMs, BoardMotionHoldMs, nowMs))
-        return false;
+    // before the shake begins. Until a settled board has held with no shake, the first
+    // move's answer is held as one: on a busy machine those frames stay long enough for
+    // the next move to be pressed into the game's first shake.
+    const bool mayShake =
+        Rest.boardShakesAfterMoves || (Rest.moveAnswered && !Rest.movesSettleWithoutShake);
+    if (mayShake && Within(Rest.tilesMovedMs, BoardMotionHoldMs, nowMs)) return false;
+    if (Rest.moveAnswered && !Rest.boardShakesAfterMoves) Rest.movesSettleWithoutShake = true;
     if (Rest.played.empty()) return true;
     // Until the game moves tiles, nothing is played: it may take a while to start its
     // answer (a game that reads the mouse on a tick of its own), and marks the tile

@@ -48,8 +48,10 @@
 // | the move's pair, shaken and put back, has| a shake refusing a swap             | ShakeEndHoldMs               | ShakenMoveTest, AShakePassingTheTiles...
 // |   held still less than 90 ms             |                                     |                              |
 // | most tiles moved off their cells together| a board shaken or nudged as a whole | BoardMotionHoldMs            | ABoardShakenAsAWholeRests...,
-// |   less than 90 ms ago; once that followed|   after a move; never a still board |                              |   AfterABoardShakeFollowedAMove...,
-// |   a move, tiles moved less than 90 ms ago|   drawn at sub-pixel offsets        |                              |   ABoardDrawnAPixelOffInMostCells...
+// |   less than 90 ms ago; once that followed|   after a move; never a still board |                              |   ASettledBoardHoldsAWhileUntil...,
+// |   a move, tiles moved less than 90 ms ago|   drawn at sub-pixel offsets; the   |                              |   ABoardDrawnAPixelOffInMostCells...
+// |   (so too after the first move, until a  |   first shake on a busy machine     |                              |
+// |   settled board held with no shake)      |                                     |                              |
 // clang-format on
 
 #include <cstdint>

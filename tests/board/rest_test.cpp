@@ -24,6 +24,8 @@ constexpr std::int64_t LearnHoldMs = 90;
 constexpr std::int64_t UnansweredMoveMs = 500;
 // A pair shaken by the game and put back is a refusal once the board holds this long.
 constexpr std::int64_t ShakeEndHoldMs = 90;
+// The first move's settled board holds this long: the game may shake its board after it.
+constexpr std::int64_t SettledHoldMs = 90;
 // A tile recoloured in place is left out of play after this long.
 constexpr int RecolouredLeftOutMs = 300;
 // While a few cells change, the rest must hold this long to teach the kinds of tile.
@@ -674,6 +676,8 @@ TEST_F(RestTest, ANewTileGlowingWhereALineClearedIsLeftOutAsEver) {
     PaintTile(1, KindAt(2));
     PaintTile(2, KindAt(1));
     PaintTile(3, KindAt(3));
+    Look();
+    fake::AdvanceClock(SettledHoldMs);
     ASSERT_TRUE(Look()) << "the move's answer, at rest";
     int frame = 0;
     for (int i = 0; i * FrameMs <= PointerCellLeftOutMs; ++i) {
@@ -1087,6 +1091,8 @@ TEST_F(RestTest, AMoveAnsweredLateIsFollowedThroughEveryStageOfItsTiles) {
     }
     for (int column = 0; column < 3; ++column)
         PaintColumnFalling(column, geometry::CellPitch, columns[static_cast<std::size_t>(column)]);
+    EXPECT_FALSE(Look()) << "the first move's settled board holds a while";
+    fake::AdvanceClock(SettledHoldMs);
     EXPECT_TRUE(Look()) << "the settled board waits";
     EXPECT_FALSE(ShowsPictureOfLastMove());
 }
@@ -1122,10 +1128,12 @@ TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
 }
 
 // A game that shakes its board once a move's tiles have settled shows the settled board a
-// frame or two before the shake. Once a shake has followed a move, each move's settled
-// board must hold still a while before it is played.
-TEST_F(RestTest, AfterABoardShakeFollowedAMoveEachSettledBoardHoldsAWhile) {
-    constexpr std::int64_t HoldMs = 90;
+// frame or two before the shake; on a busy machine those frames stay long enough to be
+// played into the shake. The first move's settled board holds still a while before it is
+// played; once one has held with no shake, settled boards are played at once, until a
+// shake follows a move: from then on each settled board holds a while again.
+TEST_F(RestTest, ASettledBoardHoldsAWhileUntilOneHeldWithNoShakeAndAfterAShake) {
+    constexpr std::int64_t HoldMs = SettledHoldMs;
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     const auto playAndSettle = [this] {
         NoteMovePlayed(NoCell, SteadyMilliseconds());
@@ -1136,7 +1144,12 @@ TEST_F(RestTest, AfterABoardShakeFollowedAMoveEachSettledBoardHoldsAWhile) {
         PaintTile(20, KindAt(19));
         return Look();
     };
-    EXPECT_TRUE(playAndSettle()) << "no shake seen yet: played at once";
+    EXPECT_FALSE(playAndSettle()) << "the first move: its shake may follow";
+    fake::AdvanceClock(HoldMs);
+    EXPECT_TRUE(Look()) << "the first move's settled board held with no shake";
+    PaintSettledBoard();
+    Look();
+    EXPECT_TRUE(playAndSettle()) << "a game that did not shake: played at once";
     for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, KindAt(cell), 3, 0);
     EXPECT_FALSE(Look());
     PaintSettledBoard();
