@@ -24,8 +24,9 @@ constexpr std::int64_t LearnHoldMs = 90;
 constexpr std::int64_t UnansweredMoveMs = 500;
 // A pair shaken by the game and put back is a refusal once the board holds this long.
 constexpr std::int64_t ShakeEndHoldMs = 90;
-// The first move's settled board holds this long: the game may shake its board after it.
-constexpr std::int64_t SettledHoldMs = 90;
+// A board shaken as a whole, and each move's settled board while the game may shake it,
+// must hold still this long.
+constexpr std::int64_t BoardMotionHoldMs = 90;
 // A tile recoloured in place is left out of play after this long.
 constexpr int RecolouredLeftOutMs = 300;
 // While a few cells change, the rest must hold this long to teach the kinds of tile.
@@ -677,7 +678,7 @@ TEST_F(RestTest, ANewTileGlowingWhereALineClearedIsLeftOutAsEver) {
     PaintTile(2, KindAt(1));
     PaintTile(3, KindAt(3));
     Look();
-    fake::AdvanceClock(SettledHoldMs);
+    fake::AdvanceClock(BoardMotionHoldMs);
     ASSERT_TRUE(Look()) << "the move's answer, at rest";
     int frame = 0;
     for (int i = 0; i * FrameMs <= PointerCellLeftOutMs; ++i) {
@@ -1092,7 +1093,7 @@ TEST_F(RestTest, AMoveAnsweredLateIsFollowedThroughEveryStageOfItsTiles) {
     for (int column = 0; column < 3; ++column)
         PaintColumnFalling(column, geometry::CellPitch, columns[static_cast<std::size_t>(column)]);
     EXPECT_FALSE(Look()) << "the first move's settled board holds a while";
-    fake::AdvanceClock(SettledHoldMs);
+    fake::AdvanceClock(BoardMotionHoldMs);
     EXPECT_TRUE(Look()) << "the settled board waits";
     EXPECT_FALSE(ShowsPictureOfLastMove());
 }
@@ -1112,7 +1113,6 @@ TEST_F(RestTest, ABoardDrawnAPixelOffInMostCellsHoldingStillIsPlayedWithinASecon
 // rest only once it has held still a while after the shake.
 TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
     constexpr std::int64_t OffsetHeldMs = 40;
-    constexpr std::int64_t HeldAfterMs = 90;
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     for (const std::int32_t dx : {3, -3, 0, 2, -2, 0, 1, 0}) {
         for (int cell = 1; cell <= CellCount; ++cell) PaintTile(cell, KindAt(cell), dx, 0);
@@ -1123,7 +1123,7 @@ TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
     }
     bool atRest = false;
     const std::int64_t still = SteadyMilliseconds();
-    while (!atRest && SteadyMilliseconds() - still < 2 * HeldAfterMs) atRest = Look();
+    while (!atRest && SteadyMilliseconds() - still < 2 * BoardMotionHoldMs) atRest = Look();
     EXPECT_TRUE(atRest);
 }
 
@@ -1133,7 +1133,6 @@ TEST_F(RestTest, ABoardShakenAsAWholeRestsOnlyAfterTheShake) {
 // played; once one has held with no shake, settled boards are played at once, until a
 // shake follows a move: from then on each settled board holds a while again.
 TEST_F(RestTest, ASettledBoardHoldsAWhileUntilOneHeldWithNoShakeAndAfterAShake) {
-    constexpr std::int64_t HoldMs = SettledHoldMs;
     ASSERT_NO_FATAL_FAILURE(LearnSettledBoard());
     const auto playAndSettle = [this] {
         NoteMovePlayed(NoCell, SteadyMilliseconds());
@@ -1145,7 +1144,7 @@ TEST_F(RestTest, ASettledBoardHoldsAWhileUntilOneHeldWithNoShakeAndAfterAShake) 
         return Look();
     };
     EXPECT_FALSE(playAndSettle()) << "the first move: its shake may follow";
-    fake::AdvanceClock(HoldMs);
+    fake::AdvanceClock(BoardMotionHoldMs);
     EXPECT_TRUE(Look()) << "the first move's settled board held with no shake";
     PaintSettledBoard();
     Look();
@@ -1154,7 +1153,7 @@ TEST_F(RestTest, ASettledBoardHoldsAWhileUntilOneHeldWithNoShakeAndAfterAShake) 
     EXPECT_FALSE(Look());
     PaintSettledBoard();
     EXPECT_FALSE(playAndSettle()) << "the shake may follow";
-    fake::AdvanceClock(HoldMs);
+    fake::AdvanceClock(BoardMotionHoldMs);
     EXPECT_TRUE(Look());
 }
 
